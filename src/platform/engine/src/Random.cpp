@@ -1,0 +1,14 @@
+#include "engine/Random.h"
+
+namespace roadlet::engine {
+
+Random& Random::shared() {
+    static Random instance;
+    return instance;
+}
+
+void Random::resetForTests() {
+    shared().initState(5489u);
+}
+
+} // namespace roadlet::engine
