@@ -1,0 +1,3 @@
+// ArrayHelper is all templates; this file keeps the one-source-per-class layout and checks that the
+// header stands on its own.
+#include "core/ArrayHelper.h"

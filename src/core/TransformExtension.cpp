@@ -1,0 +1,3 @@
+// TransformExtension is all templates; this file keeps the one-source-per-class layout and checks
+// that the header stands on its own.
+#include "core/TransformExtension.h"
