@@ -1,0 +1,71 @@
+#include "state/BigInteger.h"
+
+#include <cmath>
+
+namespace roadlet {
+
+std::optional<BigInteger> parseBigInteger(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    BigInteger value = 0;
+    // Nine digits at a time keeps long texts cheap.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t chunk = std::min<std::size_t>(9, text.size() - i);
+        std::uint32_t part = 0;
+        std::uint32_t scale = 1;
+        for (std::size_t k = 0; k < chunk; ++k) {
+            char c = text[i + k];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            part = part * 10 + static_cast<std::uint32_t>(c - '0');
+            scale *= 10;
+        }
+        value = value * scale + part;
+        i += chunk;
+    }
+    return negative ? BigInteger(-value) : value;
+}
+
+std::string toDecimalText(const BigInteger& value) {
+    return value.str();
+}
+
+BigInteger truncToBigInteger(double value) {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    return BigInteger(std::trunc(value));
+}
+
+std::string groupThousands(const BigInteger& value) {
+    std::string digits = (value < 0 ? BigInteger(-value) : value).str();
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (value < 0) {
+        out.push_back('-');
+    }
+    std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits, 0, lead);
+    for (std::size_t i = lead; i < digits.size(); i += 3) {
+        out.push_back(',');
+        out.append(digits, i, 3);
+    }
+    return out;
+}
+
+} // namespace roadlet

@@ -1,0 +1,87 @@
+#pragma once
+// A saved game in a temporary folder: a real store file as the shared store, a clock that stands
+// still at a chosen local time, the game's own design tables, and G as on a fresh start.
+
+#include "core/Trace.h"
+#include "engine/CalendarClock.h"
+#include "engine/DataFolder.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "state/DictManger.h"
+#include "state/G.h"
+#include "state/GarageView.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace roadlet::testing {
+
+// Records every redraw the saved state asks of the garage screen.
+class RecordingGarageView : public GarageView {
+public:
+    std::vector<std::string> calls;
+    void updateGold() override { calls.push_back("gold"); }
+    void updateDiamond() override { calls.push_back("diamond"); }
+    void updateExp() override { calls.push_back("exp"); }
+    void updateLevel() override { calls.push_back("level"); }
+    void updateAddMultipleUI() override { calls.push_back("multiple"); }
+    void updateBuyButton(int level, const BigInteger& cost) override {
+        calls.push_back("buy " + std::to_string(level) + " " + cost.str());
+    }
+    void updateQuestBadge() override { calls.push_back("quest"); }
+    int count(const std::string& call) const {
+        int n = 0;
+        for (const std::string& c : calls) {
+            n += c == call;
+        }
+        return n;
+    }
+};
+
+class StateFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        clock =
+            std::make_shared<engine::ManualCalendarClock>(*engine::parseLocalDateTime("2026-12-22 10:00:00"));
+        engine::CalendarClock::setCurrent(clock);
+        openStore();
+        ASSERT_TRUE(DictManger::loadFromFolder(engine::resolveAssetFolder()));
+        G::resetForTests();
+        Trace::resetForTests();
+    }
+
+    void TearDown() override {
+        GarageView::detach(&view);
+        G::resetForTests();
+        DictManger::resetForTests();
+        engine::KeyValueStore::resetForTests();
+        engine::CalendarClock::resetForTests();
+    }
+
+    engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
+    void openStore() { engine::KeyValueStore::setShared(engine::KeyValueStore::open(dir / "roadlet.db")); }
+
+    // Quits and starts again on the same save: commit, close, reopen, fresh statics, load.
+    void restartGame() {
+        store().commit();
+        engine::KeyValueStore::resetForTests();
+        openStore();
+        G::resetForTests();
+        G::loadData();
+    }
+
+    void setLocalTime(const char* text) { clock->setUtcSeconds(*engine::parseLocalDateTime(text)); }
+
+    TempDir dir;
+    std::shared_ptr<engine::ManualCalendarClock> clock;
+    RecordingGarageView view;
+};
+
+} // namespace roadlet::testing
