@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target roadlet-balance
+# Build messages go to stderr so that the CSV on stdout can be redirected into a file.
+cmake --build --preset release -j "$jobs" --target roadlet-balance >&2
 # Until the game window lands, the designers' balance tool is what there is to run: by default it
 # prints the first-hour car prices.
 if [ $# -eq 0 ]; then

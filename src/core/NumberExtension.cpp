@@ -1,5 +1,6 @@
 #include "core/NumberExtension.h"
 
+#include "core/TextTrim.h"
 #include "core/Trace.h"
 
 #include <charconv>
@@ -56,10 +57,6 @@ std::string generalFormat(bool negative, std::uint64_t magnitude, std::uint16_t 
     return text + "E+" + exponentDigits;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string twoDigits(std::int64_t part) {
     std::string text = std::to_string(part);
     return text.size() == 1 ? "0" + text : text;
@@ -110,13 +107,7 @@ std::string NumberExtension::FixLength(std::string_view value, std::uint16_t fix
 
     // Read the text as a whole number the way the integer parsers do (blanks around, a sign), but
     // keep it as digits so that no width can overflow.
-    std::string_view number(text);
-    while (!number.empty() && isBlank(number.front())) {
-        number.remove_prefix(1);
-    }
-    while (!number.empty() && isBlank(number.back())) {
-        number.remove_suffix(1);
-    }
+    std::string_view number = trimBlanks(text);
     bool negative = false;
     if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
         negative = number.front() == '-';

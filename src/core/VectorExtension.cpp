@@ -1,5 +1,6 @@
 #include "core/VectorExtension.h"
 
+#include "core/TextTrim.h"
 #include "core/Trace.h"
 #include "engine/Random.h"
 
@@ -26,23 +27,9 @@ engine::Vector2 scatter(engine::Vector2 vec, float range, float radius, float mi
     return vec + engine::Vector2(u, v);
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // One component; false when it is not a finite decimal number.
 bool parseComponent(std::string_view text, float& result) {
-    text = trimmed(text);
+    text = trimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -1,17 +1,13 @@
 #include "state/BigInteger.h"
 
+#include "core/TextTrim.h"
+
 #include <cmath>
 
 namespace roadlet {
 
 std::optional<BigInteger> parseBigInteger(std::string_view text) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = trimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

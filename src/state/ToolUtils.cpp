@@ -1,5 +1,6 @@
 #include "state/ToolUtils.h"
 
+#include "core/TextTrim.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
@@ -68,13 +69,7 @@ std::vector<std::string_view> ToolUtils::Split(std::string_view text, std::strin
 }
 
 std::optional<std::int32_t> ToolUtils::ParseInt(std::string_view text) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = trimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') {
