@@ -73,7 +73,7 @@ BigInteger parseGold(const std::string& text, const std::string& what) {
 class Options {
 public:
     Options(const std::vector<std::string>& args, std::size_t from, const std::vector<std::string>& allowed) {
-        for (std::size_t i = from; i < args.size(); ++i) {
+        for (std::size_t i = from; i < args.size(); i += 2) {
             const std::string& name = args[i];
             bool known = false;
             for (const std::string& a : allowed) {
@@ -88,7 +88,6 @@ public:
             if (!m_Values.emplace(name, args[i + 1]).second) {
                 throw UsageError(name + " is given twice");
             }
-            ++i;
         }
     }
     std::optional<std::string> get(const std::string& name) const {
@@ -212,7 +211,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (i >= args.size()) {
             throw UsageError("no command given");
         }
-        const std::string command = args[i++];
+        const std::string& command = args[i++];
         static const std::map<std::string, std::vector<std::string>> kOptions = {
             {"prices", {"--buys-max", "--reduce"}},
             {"payouts", {"--mul"}},

@@ -187,7 +187,7 @@ std::string ToolUtils::bigIntegerSuffix(std::size_t digits) {
         return kNamed[index];
     }
     std::size_t n = index - 6; // aa = 0, ab = 1, ..., zz = 675
-    if (n >= 26 * 26) {
+    if (n >= std::size_t{26 * 26}) {
         return {};
     }
     return {static_cast<char>('a' + n / 26), static_cast<char>('a' + n % 26)};
@@ -197,7 +197,7 @@ std::string ToolUtils::formatBigIntger(const BigInteger& value) {
     std::string digits = (value < 0 ? BigInteger(-value) : value).str();
     std::string sign = value < 0 ? "-" : "";
     std::size_t index = (digits.size() - 1) / 3;
-    if (index >= 6 + 26 * 26) {
+    if (index >= std::size_t{6 + 26 * 26}) {
         // Past "zz": mantissa with two cut decimals and the power of ten.
         return sign + digits.substr(0, 1) + "." + digits.substr(1, 2) + "e" +
                std::to_string(digits.size() - 1);

@@ -279,7 +279,11 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : m_Impl(std::move(impl
 
 KeyValueStore::~KeyValueStore() {
     if (m_Impl && m_Impl->db != nullptr) {
-        m_Impl->writePending();
+        try {
+            m_Impl->writePending();
+        } catch (...) {
+            // Out of memory while closing: nothing more can be saved, and a destructor must not throw.
+        }
     }
 }
 
