@@ -1,6 +1,11 @@
 # One place for the compile flags every target of ours shares.
 add_library(roadlet_options INTERFACE)
 target_compile_options(roadlet_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
+# GCC 12 reports impossible overlaps inside std::string's own inlined copies at -O2 (a known false
+# positive of that release); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(roadlet_options INTERFACE -Wno-restrict)
+endif()
 if(ROADLET_WERROR)
   target_compile_options(roadlet_options INTERFACE -Werror)
 endif()

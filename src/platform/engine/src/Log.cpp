@@ -14,6 +14,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     LogLevel minimum = LogLevel::Info;
+    bool enabled = true;
     bool toStderr = true;
     std::ofstream file;
     Log::Sink sink;
@@ -52,7 +53,7 @@ const char* logLevelName(LogLevel level) {
 void logWrite(LogLevel level, std::string_view message) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (level < s.minimum) {
+    if (!s.enabled || level < s.minimum) {
         return;
     }
     if (s.toStderr) {
@@ -65,6 +66,16 @@ void logWrite(LogLevel level, std::string_view message) {
     if (s.sink) {
         s.sink(level, message);
     }
+}
+
+void Log::setEnabled(bool enabled) {
+    std::lock_guard lock(state().mutex);
+    state().enabled = enabled;
+}
+
+bool Log::enabled() {
+    std::lock_guard lock(state().mutex);
+    return state().enabled;
 }
 
 void Log::setMinimumLevel(LogLevel level) {
@@ -108,6 +119,7 @@ void Log::resetForTests() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.minimum = LogLevel::Info;
+    s.enabled = true;
     s.toStderr = true;
     if (s.file.is_open()) {
         s.file.close();

@@ -31,6 +31,9 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    // Switches the whole log on or off (the application's show-log setting).
+    static void setEnabled(bool enabled);
+    static bool enabled();
     static void setMinimumLevel(LogLevel level);
     static LogLevel minimumLevel();
     // Lines go to stderr unless this is switched off (the headless tests switch it off).
