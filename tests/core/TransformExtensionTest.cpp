@@ -1,4 +1,6 @@
 #include "core/TransformExtension.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -164,3 +166,28 @@ TEST(TransformExtension, RotateAroundTowardTargetTurnsTheLongWayForCounterClockw
 
 } // namespace
 } // namespace roadlet
+
+// The same helpers on the engine's own transforms.
+namespace {
+struct Marker : roadlet::engine::Component {};
+} // namespace
+
+TEST(TransformExtensionOnEngine, PathsLookupsAndTurnsWork) {
+    using roadlet::engine::GameObject;
+    roadlet::engine::Engine::resetForTests();
+    GameObject* root = GameObject::create("Root");
+    GameObject* a = GameObject::create("a", &root->transform());
+    GameObject* b = GameObject::create("b", &a->transform());
+    GameObject::create("b", &a->transform());
+    auto* marker = b->addComponent<Marker>();
+    EXPECT_EQ(roadlet::TransformExtension::GetPath(b->transform()), "a/b");
+    EXPECT_EQ(roadlet::TransformExtension::FindChildrenWithName(a->transform(), "b").size(), 2u);
+    EXPECT_EQ(roadlet::TransformExtension::FindAndGet<Marker>(root->transform(), "a/b"), marker);
+    EXPECT_EQ(roadlet::TransformExtension::FindAndGet<Marker>(root->transform(), "a/x"), nullptr);
+    GameObject* arm = GameObject::create("arm");
+    arm->transform().setPosition({1, 0, 0});
+    roadlet::TransformExtension::RotateAroundTowardTarget(arm->transform(), {0, 0, 0}, {0, 1, 0});
+    EXPECT_NEAR(arm->transform().position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(arm->transform().position().y, 1.0f, 1e-4f);
+    roadlet::engine::Engine::resetForTests();
+}

@@ -1,0 +1,25 @@
+#include "core/ProcessReset.h"
+
+#include "core/StaticResets.h"
+#include "core/Trace.h"
+#include "engine/Application.h"
+#include "engine/CalendarClock.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace roadlet {
+
+void resetProcessState() {
+    engine::Engine::resetForTests();
+    StaticResets::resetAll();
+    Trace::resetForTests();
+    engine::KeyValueStore::resetForTests();
+    engine::CalendarClock::resetForTests();
+    engine::Random::resetForTests();
+    engine::Application::resetForTests();
+    engine::Log::setEnabled(true);
+}
+
+} // namespace roadlet
