@@ -1,0 +1,48 @@
+#include "CountingNew.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local bool t_Counting = false;
+thread_local long t_Allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (t_Counting) {
+        ++t_Allocations;
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace roadlet::testing {
+
+void startCountingAllocations() {
+    t_Allocations = 0;
+    t_Counting = true;
+}
+
+long stopCountingAllocations() {
+    t_Counting = false;
+    return t_Allocations;
+}
+
+} // namespace roadlet::testing
