@@ -17,7 +17,7 @@ class MSceneLoad : public MComponent {
 public:
     std::string m_GameSceneName = "Game";
     engine::FillBar* m_Bar = nullptr;
-    engine::TextLabel* m_Version = nullptr;
+    engine::Text* m_Version = nullptr;
     std::vector<engine::GameObject*> m_PassToNextSceneGOs;
     std::shared_ptr<engine::AsyncOperation> m_Async;
     std::string m_FlashSceneName;

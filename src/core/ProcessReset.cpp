@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/CalendarClock.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -19,6 +20,7 @@ void resetProcessState() {
     engine::CalendarClock::resetForTests();
     engine::Random::resetForTests();
     engine::Application::resetForTests();
+    engine::Input::resetForTests();
     engine::Log::setEnabled(true);
 }
 

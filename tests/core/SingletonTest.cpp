@@ -197,7 +197,7 @@ protected:
             loader = screen->addComponent<MSceneLoad>();
             loader->m_GameSceneName = "MenuScene";
             loader->m_Bar = screen->addComponent<engine::FillBar>();
-            loader->m_Version = screen->addComponent<engine::TextLabel>();
+            loader->m_Version = screen->addComponent<engine::Text>();
             carried = GameObject::create("carried");
             loader->m_PassToNextSceneGOs.push_back(carried);
             screen->setActive(true);

@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+#include <algorithm>
+
 using namespace roadlet::engine;
 using roadlet::testing::EngineFixture;
 using roadlet::testing::only;
@@ -111,6 +113,31 @@ TEST_F(Scenes, UnloadAndObjectsThatSurviveSceneLoads) {
     EXPECT_EQ(GameObject::find("Road"), nullptr);
     EXPECT_EQ(GameObject::find("TarvoAds"), ads);
     EXPECT_EQ(SceneManager::sceneCount(), 0);
+}
+
+TEST_F(Scenes, DestructionAskedForDuringAnUnloadIsCarriedOutOnce) {
+    SceneManager::loadScene("RoadletScene", LoadSceneMode::Additive);
+    step();
+    GameObject* car = GameObject::find("Car");
+    ASSERT_NE(car, nullptr);
+    // While the scene goes, the road's teardown asks for another object of the same scene to go.
+    GameObject* sign = GameObject::create("Sign");
+    SceneManager::moveGameObjectToScene(sign, car->scene());
+    sign->addComponent<Recorder>(&log);
+    sign->transform().setSiblingIndex(0); // torn down after the road
+    Handle<GameObject> handle = sign;
+    GameObject::find("Road")->getComponent<Recorder>()->onHook = [handle](Recorder&,
+                                                                          const std::string& hook) {
+        if (hook == "OnDestroy") {
+            GameObject::destroy(handle.get());
+        }
+    };
+    SceneManager::unloadSceneAsync("RoadletScene");
+    step();
+    steps(2);
+    auto destroyed = only(log, {"OnDestroy"});
+    std::sort(destroyed.begin(), destroyed.end());
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Car.OnDestroy", "Road.OnDestroy", "Sign.OnDestroy"}));
 }
 
 TEST_F(Scenes, UnknownScenesAreLoggedNotLoaded) {

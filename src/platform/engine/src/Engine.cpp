@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "EngineImpl.h"
+#include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
@@ -69,11 +70,12 @@ void Engine::step(float seconds) {
     e.unscaledTime += dt;
     e.realtime += dt;
 
-    // 1. other threads' work, input
+    // 1. other threads' work, input (the platform's events first, then the pointer state)
     e.drainPosted();
     if (m_InputHook) {
         m_InputHook();
     }
+    Input::beginFrame();
     // 2. first-time starts
     e.runPendingStarts();
     // 3. physics steps

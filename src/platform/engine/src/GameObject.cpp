@@ -386,6 +386,9 @@ void EngineState::finalDelete(GameObject* object) {
     while (!object->m_Transform->m_Children.empty()) {
         finalDelete(object->m_Transform->m_Children.back()->gameObject());
     }
+    // Gone now, so any request still queued for it (or its components) is void.
+    std::erase(destroyQueue, object);
+    std::erase_if(componentDestroyQueue, [object](Component* c) { return c->gameObject() == object; });
     object->m_Transform->detachFromParent();
     if (object->m_Scene != nullptr) {
         auto& roots = object->m_Scene->m_Roots;

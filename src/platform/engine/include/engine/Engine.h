@@ -3,7 +3,7 @@
 // (`Engine::current()`); tests tear it down and start a fresh one with `resetForTests()`.
 //
 // One frame, in this order:
-//    1. main-thread queue (work posted from other threads), input hook
+//    1. main-thread queue (work posted from other threads), input hook, pointer state
 //    2. first-time starts
 //    3. physics steps: for each fixed step due, FixedUpdate hooks, the physics hook, routines
 //       waiting for a physics step

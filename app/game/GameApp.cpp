@@ -1,0 +1,312 @@
+#include "GameApp.h"
+
+#include "core/ProcessReset.h"
+#include "core/Trace.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+#include <charconv>
+
+namespace roadlet::app {
+namespace {
+
+constexpr float kGameFrameRate = 45.0f;
+
+std::map<std::string, Screens::Builder>& screenTable() {
+    static std::map<std::string, Screens::Builder> table;
+    return table;
+}
+
+bool parseNumber(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+template <class I>
+bool parseWhole(const std::string& text, I& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* usageText() {
+    return R"(usage: roadlet [OPTIONS]
+
+  --data-dir DIR      where the save and the log are kept (default: $ROADLET_DATA_DIR, else the
+                      XDG data folder, ~/.local/share/roadlet)
+  --assets DIR        the game's data files (default: installed, or $ROADLET_ASSETS)
+  --window WxH        window size in pixels (default 450x800; the game is letterboxed into it)
+  --headless          no window: draw off screen, no sound
+  --frame-time S      seconds each frame advances the game (headless default 1/45)
+  --seed N            seed of the random generator
+  --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
+  --screen NAME       the screen to start on
+  --script FILE       play a test script headless (see the README for its commands)
+  --run-seconds S     headless without a script: run this long, then stop (default 5)
+  --no-audio          no sound
+  --help              this text
+)";
+}
+
+std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    GameOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--no-audio") {
+            o.audio = false;
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.dataDir = *v;
+        } else if (a == "--assets") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.assets = *v;
+        } else if (a == "--window") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            std::size_t x = v->find('x');
+            if (x == std::string::npos || !parseWhole(v->substr(0, x), o.windowWidth) ||
+                !parseWhole(v->substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64) {
+                error = "--window wants WIDTHxHEIGHT of at least 64x64, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--frame-time") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!parseNumber(*v, o.frameTime) || o.frameTime <= 0.0f || o.frameTime > 1.0f) {
+                error = "--frame-time wants seconds between 0 and 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            auto v = value();
+            std::uint32_t seed = 0;
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!parseWhole(*v, seed)) {
+                error = "--seed wants a whole number, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--clock") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!engine::parseLocalDateTime(*v)) {
+                error = "--clock wants \"yyyy-MM-dd HH:mm:ss\", not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.clock = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.script = *v;
+            o.headless = true;
+        } else if (a == "--screen") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.screen = *v;
+        } else if (a == "--run-seconds") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!parseNumber(*v, o.runSeconds) || o.runSeconds < 0.0f) {
+                error = "--run-seconds wants a number of seconds, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// ---------------------------------------------------------------- screens
+
+void Screens::add(const std::string& name, Builder builder) {
+    screenTable()[name] = std::move(builder);
+}
+bool Screens::has(const std::string& name) {
+    return screenTable().contains(name);
+}
+std::vector<std::string> Screens::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : screenTable()) {
+        out.push_back(name);
+    }
+    return out;
+}
+bool Screens::build(const std::string& name) {
+    auto it = screenTable().find(name);
+    if (it == screenTable().end()) {
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+// ---------------------------------------------------------------- the game
+
+GameApp::GameApp(GameOptions options) : m_Options(std::move(options)) {}
+
+GameApp::~GameApp() {
+    if (m_Platform) {
+        engine::KeyValueStore::shared().save();
+    }
+    m_Platform.reset();
+    engine::Log::setFile({});
+}
+
+bool GameApp::start() {
+    std::optional<std::filesystem::path> folder = engine::resolveDataFolder(m_Options.dataDir);
+    if (!folder) {
+        return false;
+    }
+    m_DataFolder = *folder;
+    engine::Log::setFile(m_DataFolder / "roadlet.log");
+    engine::Resources::setRoot(engine::resolveAssetFolder(m_Options.assets));
+    if (!Screens::has(m_Options.screen)) {
+        std::string known;
+        for (const std::string& n : Screens::names()) {
+            known += (known.empty() ? "" : ", ") + n;
+        }
+        engine::logError("there is no screen \"" + m_Options.screen + "\" (screens: " + known + ")");
+        return false;
+    }
+    engine::PlatformConfig config;
+    config.headless = m_Options.headless;
+    config.windowWidth = m_Options.windowWidth;
+    config.windowHeight = m_Options.windowHeight;
+    config.fixedFrameTime = m_Options.frameTime > 0.0f ? m_Options.frameTime
+                                                       : (m_Options.headless ? 1.0f / kGameFrameRate : 0.0f);
+    config.targetFrameRate = static_cast<int>(kGameFrameRate);
+    config.audio = m_Options.audio && !m_Options.headless;
+    m_Platform = std::make_unique<engine::Platform>(config);
+    if (!m_Platform->start()) {
+        return false;
+    }
+    return boot();
+}
+
+void GameApp::installClock() {
+    if (m_Options.headless) {
+        // Headless runs are repeatable: the calendar moves with the game's frames.
+        if (!m_ManualClock) {
+            std::int64_t start = engine::SystemCalendarClock{}.utcSeconds();
+            if (m_Options.clock) {
+                start = *engine::parseLocalDateTime(*m_Options.clock);
+            }
+            m_ManualClock = std::make_shared<engine::ManualCalendarClock>(start);
+        }
+        engine::CalendarClock::setCurrent(m_ManualClock);
+        return;
+    }
+    if (m_Options.clock || m_OffsetClock) {
+        if (!m_OffsetClock) {
+            m_OffsetClock = std::make_shared<engine::OffsetCalendarClock>();
+            double shift = static_cast<double>(*engine::parseLocalDateTime(*m_Options.clock) -
+                                               engine::SystemCalendarClock{}.utcSeconds());
+            m_OffsetClock->advanceSeconds(shift);
+        }
+        engine::CalendarClock::setCurrent(m_OffsetClock);
+    }
+}
+
+bool GameApp::boot() {
+    installClock();
+    engine::Random::shared().initState(m_Options.seed.value_or(
+        static_cast<std::uint32_t>(engine::SystemCalendarClock{}.utcMicros() & 0xffffffffu)));
+    engine::Time::setTargetFrameRate(static_cast<int>(kGameFrameRate));
+    engine::KeyValueStore::setShared(engine::KeyValueStore::open(m_DataFolder / "roadlet.db"));
+    m_Platform->attachToEngine();
+    Trace::Log("Roadlet starting on the screen " + m_Options.screen);
+    return Screens::build(m_Options.screen);
+}
+
+void GameApp::frame() {
+    if (m_ManualClock) {
+        m_ManualClock->advanceSeconds(m_Platform->config().fixedFrameTime);
+    }
+    m_Platform->frame();
+}
+
+int GameApp::run() {
+    if (m_Options.headless) {
+        float seconds = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : 5.0f;
+        int frames = static_cast<int>(seconds / frameTime());
+        for (int i = 0; i < frames && !m_Platform->quitRequested(); ++i) {
+            frame();
+        }
+        engine::Engine::current().applicationQuit();
+        return 0;
+    }
+    while (!m_Platform->quitRequested()) {
+        frame();
+    }
+    engine::Engine::current().applicationQuit();
+    return 0;
+}
+
+bool GameApp::restart() {
+    // As a player quitting and coming back: the quit hooks save, then everything starts afresh.
+    engine::Engine::current().applicationQuit();
+    engine::KeyValueStore::shared().save();
+    resetProcessState();
+    return boot();
+}
+
+void GameApp::moveClock(double seconds) {
+    if (m_ManualClock) {
+        m_ManualClock->advanceSeconds(seconds);
+        return;
+    }
+    if (!m_OffsetClock) {
+        m_OffsetClock = std::make_shared<engine::OffsetCalendarClock>();
+        engine::CalendarClock::setCurrent(m_OffsetClock);
+    }
+    m_OffsetClock->advanceSeconds(seconds);
+}
+
+bool GameApp::setClock(const std::string& localDateTime) {
+    std::optional<std::int64_t> utc = engine::parseLocalDateTime(localDateTime);
+    if (!utc) {
+        return false;
+    }
+    moveClock(static_cast<double>(*utc - engine::CalendarClock::current().utcSeconds()));
+    return true;
+}
+
+} // namespace roadlet::app

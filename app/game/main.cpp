@@ -1,0 +1,38 @@
+// roadlet: the game. In a window by default; --headless draws off screen; --script plays a test
+// script (see the README).
+
+#include "GameApp.h"
+#include "PlaytestRunner.h"
+#include "engine/Log.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace roadlet::app;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<GameOptions> options = parseOptions(args, error);
+    if (!options) {
+        std::cerr << "roadlet: " << error << "\n\n" << usageText();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    registerGameScreens();
+    GameApp game(*options);
+    if (!game.start()) {
+        std::cerr << "roadlet: the game could not start (see the log above)\n";
+        return 1;
+    }
+    if (options->script) {
+        PlaytestRunner runner(game, game.dataFolder() / "playtest");
+        int status = runner.runFile(*options->script);
+        if (status != 0) {
+            std::cerr << "roadlet: " << runner.lastMessage() << '\n';
+        }
+        return status;
+    }
+    return game.run();
+}

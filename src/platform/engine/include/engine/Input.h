@@ -1,0 +1,33 @@
+#pragma once
+// The primary pointer: mouse and touch merged into one (the first finger; multi-touch is off).
+// Positions are in screen pixels with the origin at the bottom left. The window feeds real events;
+// tests and the playtest runner feed synthesised ones, which take effect at the next frame's input
+// phase in the order given.
+
+#include "engine/Math.h"
+
+namespace roadlet::engine {
+
+class Input {
+public:
+    // Held down now.
+    static bool pointerHeld();
+    // Went down during this frame / came up during this frame (both can be true for a quick tap).
+    static bool pointerPressed();
+    static bool pointerReleased();
+    static Vector2 pointerPosition();
+    // The pointer position moved since the last frame.
+    static bool pointerMoved();
+    static int touchCount();
+
+    // Synthesised input, applied at the next input phase.
+    static void pressAt(Vector2 screen);
+    static void moveTo(Vector2 screen);
+    static void releaseAt(Vector2 screen);
+
+    // The input phase: applies queued events (called by the engine each frame).
+    static void beginFrame();
+    static void resetForTests();
+};
+
+} // namespace roadlet::engine

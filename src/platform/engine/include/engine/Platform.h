@@ -1,0 +1,70 @@
+#pragma once
+// The running game on a machine: SDL start-up, the window (or headless drawing), audio, the input
+// pump, the frame loop at the game's frame rate, and the UI drawing of every frame.
+
+#include "engine/Renderer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace roadlet::engine {
+
+struct PlatformConfig {
+    std::string title = "Roadlet";
+    bool headless = false;
+    // Logical size the game draws at (portrait reference).
+    int logicalWidth = 720;
+    int logicalHeight = 1280;
+    // Initial window size in screen pixels (the game is letterboxed into it; the window can be
+    // resized).
+    int windowWidth = 450;
+    int windowHeight = 800;
+    // Seconds each frame advances the game; 0 runs on real time.
+    float fixedFrameTime = 0.0f;
+    // Frames per second the loop keeps (by vsync or by sleeping); 0 or less: as fast as possible.
+    int targetFrameRate = 45;
+    bool audio = true;
+    bool vsync = true;
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformConfig config);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Starts SDL, opens the window (or the headless surface) and the audio. False (with a log
+    // line) when the video system cannot start.
+    bool start();
+    // Hooks the drawing into the current engine (start does it; call again after the engine was
+    // replaced, as a restart does).
+    void attachToEngine();
+    // One frame: events, the engine's frame (UI drawn in its render phase), present, pacing.
+    void frame();
+    // Runs frames until the window closes or Application::quit() is called; the application quit
+    // hooks run and the store is saved at the end.
+    void run();
+    bool quitRequested() const;
+
+    Renderer& renderer();
+    bool screenshot(const std::filesystem::path& file);
+    const PlatformConfig& config() const { return m_Config; }
+
+    // Extra drawing before the UI (the driving view draws its 3-D scene here).
+    void setWorldDrawer(std::function<void(Renderer&)> drawer) { m_WorldDrawer = std::move(drawer); }
+
+    struct Impl;
+
+private:
+    void draw();
+    PlatformConfig m_Config;
+    std::unique_ptr<Impl> m_Impl;
+    std::function<void(Renderer&)> m_WorldDrawer;
+};
+
+// Draws every active root canvas (in sorting order) onto the renderer.
+void renderUI(Renderer& renderer);
+
+} // namespace roadlet::engine

@@ -1,0 +1,87 @@
+#include "engine/Input.h"
+
+#include <deque>
+
+namespace roadlet::engine {
+namespace {
+
+struct PointerEvent {
+    enum class Kind { Press, Move, Release } kind;
+    Vector2 position;
+};
+
+struct InputState {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    bool moved = false;
+    Vector2 position;
+    std::deque<PointerEvent> queue;
+};
+
+InputState& input() {
+    static InputState s;
+    return s;
+}
+
+} // namespace
+
+bool Input::pointerHeld() {
+    return input().held;
+}
+bool Input::pointerPressed() {
+    return input().pressed;
+}
+bool Input::pointerReleased() {
+    return input().released;
+}
+Vector2 Input::pointerPosition() {
+    return input().position;
+}
+bool Input::pointerMoved() {
+    return input().moved;
+}
+int Input::touchCount() {
+    return input().held ? 1 : 0;
+}
+
+void Input::pressAt(Vector2 screen) {
+    input().queue.push_back({PointerEvent::Kind::Press, screen});
+}
+void Input::moveTo(Vector2 screen) {
+    input().queue.push_back({PointerEvent::Kind::Move, screen});
+}
+void Input::releaseAt(Vector2 screen) {
+    input().queue.push_back({PointerEvent::Kind::Release, screen});
+}
+
+void Input::beginFrame() {
+    InputState& s = input();
+    s.pressed = false;
+    s.released = false;
+    Vector2 before = s.position;
+    // A press and a release in one frame both count; a second press after a release waits for the
+    // next frame, so every press is seen.
+    while (!s.queue.empty()) {
+        PointerEvent e = s.queue.front();
+        if (e.kind == PointerEvent::Kind::Press && (s.pressed || s.released)) {
+            break;
+        }
+        s.queue.pop_front();
+        s.position = e.position;
+        if (e.kind == PointerEvent::Kind::Press && !s.held) {
+            s.held = true;
+            s.pressed = true;
+        } else if (e.kind == PointerEvent::Kind::Release && s.held) {
+            s.held = false;
+            s.released = true;
+        }
+    }
+    s.moved = s.position.x != before.x || s.position.y != before.y;
+}
+
+void Input::resetForTests() {
+    input() = InputState{};
+}
+
+} // namespace roadlet::engine

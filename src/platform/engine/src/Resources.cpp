@@ -1,0 +1,327 @@
+#include "engine/Resources.h"
+
+#include "SdlTexture.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace roadlet::engine {
+namespace {
+
+std::atomic<std::uint64_t> g_NextTextureId{1};
+
+struct ResourceState {
+    std::filesystem::path root;
+    bool rootSet = false;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts;
+    std::map<std::string, std::shared_ptr<const Material>, std::less<>> materials;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> audio;
+    std::map<std::string, Prefab, std::less<>> prefabs;
+    std::set<std::string, std::less<>> reportedMissing;
+};
+
+ResourceState& res() {
+    static ResourceState s;
+    return s;
+}
+
+void reportMissing(std::string_view kind, std::string_view path, const std::string& detail = {}) {
+    std::string key = std::string(kind) + ":" + std::string(path);
+    if (res().reportedMissing.insert(key).second) {
+        logError("missing " + std::string(kind) + " \"" + std::string(path) + "\"" +
+                 (detail.empty() ? "" : " (" + detail + ")"));
+    }
+}
+
+// The file for a resource path: as given when it has an extension, else with the first of the
+// extensions that exists.
+std::optional<std::filesystem::path> locate(std::string_view path,
+                                            std::initializer_list<const char*> extensions) {
+    std::filesystem::path base = Resources::root() / std::filesystem::path(std::string(path));
+    std::error_code ec;
+    if (base.has_extension() && std::filesystem::is_regular_file(base, ec)) {
+        return base;
+    }
+    for (const char* ext : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+void readSidecar(const std::filesystem::path& file, Sprite& sprite) {
+    std::filesystem::path sidecar = file;
+    sidecar += ".sprite.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(sidecar, ec)) {
+        return;
+    }
+    std::optional<std::string> text = readTextFile(sidecar);
+    if (!text) {
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        logError("sprite settings " + sidecar.string() + " are not valid JSON; the picture is used plain");
+        return;
+    }
+    auto border = doc.find("border");
+    if (border != doc.end() && border->is_array() && border->size() == 4) {
+        sprite.borderLeft = (*border)[0].get<float>();
+        sprite.borderBottom = (*border)[1].get<float>();
+        sprite.borderRight = (*border)[2].get<float>();
+        sprite.borderTop = (*border)[3].get<float>();
+    }
+    auto ppu = doc.find("pixelsPerUnit");
+    if (ppu != doc.end() && ppu->is_number() && ppu->get<float>() > 0.0f) {
+        sprite.pixelsPerUnit = ppu->get<float>();
+    }
+}
+
+} // namespace
+
+Texture::Texture() : m_Id(g_NextTextureId++) {}
+
+bool ensureSdlImage() {
+    static const bool ok = [] {
+        int wanted = IMG_INIT_PNG;
+        if ((IMG_Init(wanted) & wanted) != wanted) {
+            logError(std::string("cannot start the picture loader: ") + IMG_GetError());
+            return false;
+        }
+        return true;
+    }();
+    return ok;
+}
+
+bool ensureSdlTtf() {
+    static const bool ok = [] {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            logError(std::string("cannot start the font renderer: ") + TTF_GetError());
+            return false;
+        }
+        return true;
+    }();
+    return ok;
+}
+
+SurfaceTexture::SurfaceTexture(SDL_Surface* surface) {
+    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    m_Surface = surface;
+}
+
+SurfaceTexture::~SurfaceTexture() {
+    SDL_FreeSurface(m_Surface);
+    SDL_FreeSurface(m_Gray);
+}
+
+SDL_Surface* SurfaceTexture::graySurface() const {
+    if (m_Gray == nullptr && m_Surface != nullptr) {
+        m_Gray = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (m_Gray != nullptr) {
+            SDL_LockSurface(m_Gray);
+            for (int y = 0; y < m_Gray->h; ++y) {
+                auto* row = static_cast<std::uint8_t*>(m_Gray->pixels) + y * m_Gray->pitch;
+                for (int x = 0; x < m_Gray->w; ++x) {
+                    std::uint8_t* p = row + x * 4;
+                    auto luma = static_cast<std::uint8_t>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+                    p[0] = p[1] = p[2] = luma;
+                }
+            }
+            SDL_UnlockSurface(m_Gray);
+        }
+    }
+    return m_Gray;
+}
+
+void Resources::setRoot(const std::filesystem::path& root) {
+    res().root = root;
+    res().rootSet = true;
+}
+
+const std::filesystem::path& Resources::root() {
+    if (!res().rootSet) {
+        res().root = resolveAssetFolder();
+        res().rootSet = true;
+    }
+    return res().root;
+}
+
+std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
+    auto& cache = res().sprites;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".png"});
+    if (!file) {
+        reportMissing("picture", path);
+        return nullptr;
+    }
+    if (!ensureSdlImage()) {
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(file->c_str());
+    if (surface == nullptr) {
+        reportMissing("picture", path, IMG_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<SurfaceTexture>(surface);
+    if (texture->surface() == nullptr) {
+        reportMissing("picture", path, "unsupported pixel format");
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = path;
+    sprite->texture = texture;
+    sprite->width = texture->width();
+    sprite->height = texture->height();
+    readSidecar(*file, *sprite);
+    cache.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Resources::spriteFromPixels(std::string_view name, int width, int height,
+                                                          const std::vector<std::uint32_t>& rgba) {
+    auto& cache = res().sprites;
+    if (auto it = cache.find(name); it != cache.end()) {
+        return it->second;
+    }
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        logError("a made picture \"" + std::string(name) + "\" has no pixels");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t c = rgba[static_cast<std::size_t>(y * width + x)];
+            row[x * 4 + 0] = static_cast<std::uint8_t>(c >> 24);
+            row[x * 4 + 1] = static_cast<std::uint8_t>(c >> 16);
+            row[x * 4 + 2] = static_cast<std::uint8_t>(c >> 8);
+            row[x * 4 + 3] = static_cast<std::uint8_t>(c);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::make_shared<SurfaceTexture>(surface);
+    sprite->width = width;
+    sprite->height = height;
+    cache.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Font> Resources::loadFont(std::string_view path) {
+    auto& cache = res().fonts;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".ttf", ".otf"});
+    if (!file) {
+        reportMissing("font", path);
+        return nullptr;
+    }
+    auto font = std::make_shared<Font>();
+    font->name = path;
+    font->file = *file;
+    cache.emplace(std::string(path), font);
+    return font;
+}
+
+std::shared_ptr<const Font> Resources::defaultFont() {
+    return loadFont("fonts/Dosis-ExtraBold");
+}
+
+std::shared_ptr<const Material> Resources::loadMaterial(std::string_view path) {
+    auto& cache = res().materials;
+    if (cache.empty()) {
+        cache.emplace("VexilMatUIDefault", std::make_shared<Material>(Material{"VexilMatUIDefault", false}));
+        cache.emplace("VexilMatUIDefaultGray",
+                      std::make_shared<Material>(Material{"VexilMatUIDefaultGray", true}));
+    }
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    reportMissing("material", path);
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> Resources::loadAudio(std::string_view path, bool music) {
+    auto& cache = res().audio;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".ogg", ".wav"});
+    if (!file) {
+        reportMissing(music ? "music" : "sound", path);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(AudioClip{std::string(path), *file, music});
+    cache.emplace(std::string(path), clip);
+    return clip;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view path) {
+    std::optional<std::filesystem::path> file = locate(path, {".json", ".txt"});
+    if (!file) {
+        reportMissing("text", path);
+        return std::nullopt;
+    }
+    return readTextFile(*file);
+}
+
+void Resources::registerPrefab(std::string_view path, Prefab prefab) {
+    res().prefabs.insert_or_assign(std::string(path), std::move(prefab));
+}
+
+const Prefab* Resources::loadPrefab(std::string_view path) {
+    auto it = res().prefabs.find(path);
+    if (it == res().prefabs.end()) {
+        reportMissing("template", path);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+GameObject* Resources::instantiate(std::string_view path, Transform* parent) {
+    const Prefab* prefab = loadPrefab(path);
+    return prefab != nullptr ? prefab->instantiate(parent) : nullptr;
+}
+
+void Resources::clearCache() {
+    res().sprites.clear();
+    res().fonts.clear();
+    res().audio.clear();
+    res().reportedMissing.clear();
+}
+
+void Resources::resetForTests() {
+    std::filesystem::path root = res().root;
+    bool set = res().rootSet;
+    res() = ResourceState{};
+    res().root = root;
+    res().rootSet = set;
+}
+
+} // namespace roadlet::engine

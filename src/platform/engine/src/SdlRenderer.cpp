@@ -1,0 +1,465 @@
+#include "SdlRenderer.h"
+
+#include "SdlTexture.h"
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace roadlet::engine {
+namespace {
+
+constexpr std::size_t kTextCacheSize = 600;
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::clamp01(v) * 255.0f));
+}
+
+SDL_FRect toSdl(ScreenRect r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, int logicalWidth, int logicalHeight, bool vsync)
+    : m_Width(logicalWidth), m_Height(logicalHeight) {
+    Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
+                   (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    m_Renderer = SDL_CreateRenderer(window, -1, flags);
+    if (m_Renderer == nullptr) {
+        logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        m_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_Renderer == nullptr) {
+        logError(std::string("cannot create a renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(m_Renderer, logicalWidth, logicalHeight);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer, &info);
+    m_BackendName = info.name != nullptr ? info.name : "window";
+}
+
+SdlRenderer::SdlRenderer(int width, int height)
+    : m_Width(width), m_Height(height), m_BackendName("software") {
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (m_Surface == nullptr) {
+        logError(std::string("cannot create the headless surface: ") + SDL_GetError());
+        return;
+    }
+    m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
+    if (m_Renderer == nullptr) {
+        logError(std::string("cannot create the headless renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : m_Textures) {
+        SDL_DestroyTexture(texture);
+    }
+    for (auto& entry : m_TextLru) {
+        SDL_DestroyTexture(entry.second.fill);
+        SDL_DestroyTexture(entry.second.outline);
+    }
+    for (auto& [key, font] : m_Fonts) {
+        TTF_CloseFont(font);
+    }
+    if (m_Renderer != nullptr) {
+        SDL_DestroyRenderer(m_Renderer);
+    }
+    SDL_FreeSurface(m_Surface);
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    m_Clips.clear();
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+    SDL_RenderClear(m_Renderer);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool grayscale) {
+    std::uint64_t key = texture.id() * 2 + (grayscale ? 1 : 0);
+    if (auto it = m_Textures.find(key); it != m_Textures.end()) {
+        return it->second;
+    }
+    const auto* surfaceTexture = dynamic_cast<const SurfaceTexture*>(&texture);
+    if (surfaceTexture == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = grayscale ? surfaceTexture->graySurface() : surfaceTexture->surface();
+    SDL_Texture* uploaded = surface != nullptr ? SDL_CreateTextureFromSurface(m_Renderer, surface) : nullptr;
+    if (uploaded == nullptr) {
+        logError(std::string("cannot upload a picture: ") + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    }
+    m_Textures.emplace(key, uploaded);
+    return uploaded;
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect dst, float degrees,
+                              Color tint, bool grayscale, bool flipX, bool flipY) {
+    SDL_Texture* t = textureFor(texture, grayscale);
+    if (t == nullptr || tint.a <= 0.0f || dst.w == 0.0f || dst.h == 0.0f) {
+        return;
+    }
+    SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(t, byte(tint.a));
+    SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+               static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    SDL_FRect d = toSdl(dst);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (degrees == 0.0f && flip == 0) {
+        SDL_RenderCopyF(m_Renderer, t, &s, &d);
+    } else {
+        SDL_RenderCopyExF(m_Renderer, t, &s, &d, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, bool grayscale) {
+    if (vertices.size() < 3) {
+        return;
+    }
+    SDL_Texture* t = texture != nullptr ? textureFor(*texture, grayscale) : nullptr;
+    if (texture != nullptr && t == nullptr) {
+        return;
+    }
+    if (t != nullptr) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    m_Scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        m_Scratch[i].position = {v.position.x, v.position.y};
+        m_Scratch[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
+        m_Scratch[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_RenderGeometry(m_Renderer, t, m_Scratch.data(), static_cast<int>(m_Scratch.size()), nullptr, 0);
+}
+
+void SdlRenderer::fillRect(ScreenRect rect, Color color) {
+    SDL_SetRenderDrawColor(m_Renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    SDL_FRect r = toSdl(rect);
+    SDL_RenderFillRectF(m_Renderer, &r);
+}
+
+TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
+    if (!ensureSdlTtf()) {
+        return nullptr;
+    }
+    std::string key = font.file.string() + "#" + std::to_string(pixelSize) + "#" + std::to_string(outline);
+    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) {
+        return it->second;
+    }
+    TTF_Font* opened = TTF_OpenFont(font.file.c_str(), std::max(1, pixelSize));
+    if (opened == nullptr) {
+        logError("cannot open the font " + font.file.string() + ": " + TTF_GetError());
+    } else if (outline > 0) {
+        TTF_SetFontOutline(opened, outline);
+    }
+    m_Fonts.emplace(key, opened);
+    return opened;
+}
+
+Vector2 SdlRenderer::measureText(const std::string& text, const TextStyle& style) {
+    if (!style.font || text.empty()) {
+        return {};
+    }
+    if (style.wrapWidth > 0) {
+        const TextImage* image = textImage(text, style);
+        return image != nullptr ? Vector2(static_cast<float>(image->width), static_cast<float>(image->height))
+                                : Vector2{};
+    }
+    TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
+    int w = 0;
+    int h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
+        return {};
+    }
+    int outline = static_cast<int>(std::lround(style.outlineWidth));
+    return {static_cast<float>(w + 2 * outline), static_cast<float>(h + 2 * outline)};
+}
+
+const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, const TextStyle& style) {
+    int outline = static_cast<int>(std::lround(style.outlineWidth));
+    std::string key = style.font->file.string() + "|" + std::to_string(style.pixelSize) + "|" +
+                      std::to_string(outline) + "|" + std::to_string(style.wrapWidth) + "|" + text;
+    if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
+        m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
+        return &it->second->second;
+    }
+    TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    SDL_Color white{255, 255, 255, 255};
+    auto render = [&](TTF_Font* f) {
+        return style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+                                                                    static_cast<Uint32>(style.wrapWidth))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    };
+    SDL_Surface* fill = render(font);
+    if (fill == nullptr) {
+        logError("cannot draw the text \"" + text + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    TextImage image;
+    image.outlinePx = outline;
+    image.width = fill->w + 2 * outline;
+    image.height = fill->h + 2 * outline;
+    image.fill = SDL_CreateTextureFromSurface(m_Renderer, fill);
+    SDL_FreeSurface(fill);
+    if (outline > 0) {
+        if (TTF_Font* outlined = fontFor(*style.font, style.pixelSize, outline)) {
+            if (SDL_Surface* o = render(outlined)) {
+                image.outline = SDL_CreateTextureFromSurface(m_Renderer, o);
+                image.width = o->w;
+                image.height = o->h;
+                SDL_FreeSurface(o);
+            }
+        }
+    }
+    for (SDL_Texture* t : {image.fill, image.outline}) {
+        if (t != nullptr) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+    }
+    m_TextLru.emplace_front(key, image);
+    m_TextIndex[key] = m_TextLru.begin();
+    while (m_TextLru.size() > kTextCacheSize) {
+        auto& last = m_TextLru.back();
+        SDL_DestroyTexture(last.second.fill);
+        SDL_DestroyTexture(last.second.outline);
+        m_TextIndex.erase(last.first);
+        m_TextLru.pop_back();
+    }
+    return &m_TextLru.front().second;
+}
+
+void SdlRenderer::drawText(const std::string& text, const TextStyle& style, ScreenRect dst, float degrees,
+                           Color color) {
+    if (!style.font || text.empty() || color.a <= 0.0f) {
+        return;
+    }
+    const TextImage* image = textImage(text, style);
+    if (image == nullptr || image->fill == nullptr || image->width <= 0 || image->height <= 0) {
+        return;
+    }
+    float kx = dst.w / static_cast<float>(image->width);
+    float ky = dst.h / static_cast<float>(image->height);
+    SDL_FRect whole{dst.x, dst.y, dst.w, dst.h};
+    SDL_FPoint centre{whole.w * 0.5f, whole.h * 0.5f};
+    if (image->outline != nullptr) {
+        SDL_SetTextureColorMod(image->outline, byte(style.outlineColor.r), byte(style.outlineColor.g),
+                               byte(style.outlineColor.b));
+        SDL_SetTextureAlphaMod(image->outline, byte(style.outlineColor.a * color.a));
+        SDL_RenderCopyExF(m_Renderer, image->outline, nullptr, &whole, degrees, &centre, SDL_FLIP_NONE);
+    }
+    int fw = 0;
+    int fh = 0;
+    SDL_QueryTexture(image->fill, nullptr, nullptr, &fw, &fh);
+    float ox = static_cast<float>(image->outlinePx) * kx;
+    float oy = static_cast<float>(image->outlinePx) * ky;
+    SDL_FRect inner{dst.x + ox, dst.y + oy, static_cast<float>(fw) * kx, static_cast<float>(fh) * ky};
+    SDL_FPoint innerCentre{centre.x - ox, centre.y - oy};
+    SDL_SetTextureColorMod(image->fill, byte(color.r), byte(color.g), byte(color.b));
+    SDL_SetTextureAlphaMod(image->fill, byte(color.a));
+    SDL_RenderCopyExF(m_Renderer, image->fill, nullptr, &inner, degrees, &innerCentre, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::applyClip() {
+    if (m_Clips.empty()) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+    } else {
+        SDL_RenderSetClipRect(m_Renderer, &m_Clips.back());
+    }
+}
+
+void SdlRenderer::pushClip(ScreenRect rect) {
+    SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+               static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+    if (!m_Clips.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&m_Clips.back(), &r, &both)) {
+            both = {r.x, r.y, 0, 0};
+        }
+        r = both;
+    }
+    m_Clips.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!m_Clips.empty()) {
+        m_Clips.pop_back();
+    }
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    if (m_Surface == nullptr) {
+        SDL_RenderPresent(m_Renderer);
+    } else {
+        SDL_RenderFlush(m_Renderer);
+    }
+}
+
+std::vector<std::uint8_t> SdlRenderer::readPixels() {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 3);
+    SDL_RenderFlush(m_Renderer);
+    if (m_Surface != nullptr) {
+        SDL_LockSurface(m_Surface);
+        for (int y = 0; y < m_Height; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m_Surface->pixels) +
+                                                              y * m_Surface->pitch);
+            for (int x = 0; x < m_Width; ++x) {
+                Uint32 p = row[x];
+                std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) +
+                                 static_cast<std::size_t>(x)) *
+                                3;
+                rgb[i] = static_cast<std::uint8_t>(p >> 16);
+                rgb[i + 1] = static_cast<std::uint8_t>(p >> 8);
+                rgb[i + 2] = static_cast<std::uint8_t>(p);
+            }
+        }
+        SDL_UnlockSurface(m_Surface);
+        return rgb;
+    }
+    // A window: read back at the output size, then scale into the logical size.
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
+    std::vector<std::uint8_t> full(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH) * 3);
+    SDL_RenderSetLogicalSize(m_Renderer, 0, 0);
+    SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGB24, full.data(), outW * 3);
+    SDL_RenderSetLogicalSize(m_Renderer, m_Width, m_Height);
+    // The letterboxed viewport inside the output.
+    float scale = std::min(static_cast<float>(outW) / static_cast<float>(m_Width),
+                           static_cast<float>(outH) / static_cast<float>(m_Height));
+    float offX = (static_cast<float>(outW) - static_cast<float>(m_Width) * scale) * 0.5f;
+    float offY = (static_cast<float>(outH) - static_cast<float>(m_Height) * scale) * 0.5f;
+    for (int y = 0; y < m_Height; ++y) {
+        int sy = std::clamp(static_cast<int>(offY + (static_cast<float>(y) + 0.5f) * scale), 0, outH - 1);
+        for (int x = 0; x < m_Width; ++x) {
+            int sx = std::clamp(static_cast<int>(offX + (static_cast<float>(x) + 0.5f) * scale), 0, outW - 1);
+            std::size_t from = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(outW) +
+                                static_cast<std::size_t>(sx)) *
+                               3;
+            std::size_t to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) +
+                              static_cast<std::size_t>(x)) *
+                             3;
+            rgb[to] = full[from];
+            rgb[to + 1] = full[from + 1];
+            rgb[to + 2] = full[from + 2];
+        }
+    }
+    return rgb;
+}
+
+std::unique_ptr<Renderer> createHeadlessRenderer(int width, int height) {
+    auto renderer = std::make_unique<SdlRenderer>(width, height);
+    if (!renderer->ok()) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+// ---------------------------------------------------------------- PNG files
+
+bool Renderer::screenshot(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> rgb = readPixels();
+    return writePng(file, width(), height(), rgb);
+}
+
+bool writePng(const std::filesystem::path& file, int width, int height,
+              const std::vector<std::uint8_t>& rgb) {
+    if (!ensureSdlImage()) {
+        return false;
+    }
+    std::vector<std::uint8_t> copy = rgb;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
+    if (surface == nullptr) {
+        logError(std::string("cannot make a picture to save: ") + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    int rc = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        logError("cannot save " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool readPng(const std::filesystem::path& file, int& width, int& height, std::vector<std::uint8_t>& rgb) {
+    if (!ensureSdlImage()) {
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        return false;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) {
+        return false;
+    }
+    width = converted->w;
+    height = converted->h;
+    rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    SDL_LockSurface(converted);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3,
+                    static_cast<const Uint8*>(converted->pixels) + y * converted->pitch,
+                    static_cast<std::size_t>(width) * 3);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+ImageDifference compareImages(int width, int height, const std::vector<std::uint8_t>& a,
+                              const std::vector<std::uint8_t>& b, int tolerance,
+                              std::vector<std::uint8_t>* diff) {
+    ImageDifference result;
+    std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    result.sameSize = a.size() == n && b.size() == n;
+    if (!result.sameSize) {
+        return result;
+    }
+    if (diff != nullptr) {
+        diff->assign(n, 0);
+    }
+    for (std::size_t i = 0; i < n; i += 3) {
+        int delta = 0;
+        for (int c = 0; c < 3; ++c) {
+            delta = std::max(delta, std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c])));
+        }
+        result.maxChannelDelta = std::max(result.maxChannelDelta, delta);
+        if (delta > tolerance) {
+            ++result.differingPixels;
+        }
+        if (diff != nullptr) {
+            // Faded reference with the differences in red.
+            std::uint8_t grey = static_cast<std::uint8_t>((a[i] + a[i + 1] + a[i + 2]) / 9);
+            (*diff)[i] = delta > tolerance ? 255 : grey;
+            (*diff)[i + 1] = delta > tolerance ? 0 : grey;
+            (*diff)[i + 2] = delta > tolerance ? 0 : grey;
+        }
+    }
+    return result;
+}
+
+} // namespace roadlet::engine

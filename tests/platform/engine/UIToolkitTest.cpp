@@ -1,0 +1,358 @@
+#include "EngineFixture.h"
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/ListView.h"
+#include "engine/Platform.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/UI.h"
+
+#include <gtest/gtest.h>
+
+using namespace roadlet::engine;
+using roadlet::testing::EngineFixture;
+
+namespace {
+
+// A canvas of the screen's size (no scaler: one unit per pixel) with the origin at its centre.
+class UiFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::setSize(200, 100);
+        Input::resetForTests();
+        canvasObject = GameObject::createUI("Canvas");
+        canvas = canvasObject->addComponent<Canvas>();
+        GameObject::create("EventSystem")->addComponent<EventSystem>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Input::resetForTests();
+        Screen::setSize(720, 1280);
+    }
+    // A UI rectangle centred at (x, y) in canvas units (y up).
+    GameObject* box(const char* name, float x, float y, float w, float h, Color color,
+                    Transform* parent = nullptr) {
+        GameObject* o = GameObject::createUI(name, parent != nullptr ? parent : &canvasObject->transform());
+        o->rectTransform()->setAnchoredPosition({x, y});
+        o->rectTransform()->setSizeDelta({w, h});
+        o->addComponent<Image>()->color = color;
+        return o;
+    }
+    std::vector<std::string> hitNames(Vector2 screen) {
+        std::vector<RaycastHit> hits;
+        EventSystem::raycastAll(screen, hits);
+        std::vector<std::string> names;
+        for (const RaycastHit& h : hits) {
+            names.push_back(h.gameObject->name());
+        }
+        return names;
+    }
+    // Screen point (origin bottom left) of a canvas point (origin centre).
+    static Vector2 at(float x, float y) { return {100.0f + x, 50.0f + y}; }
+    void tap(Vector2 p) {
+        Input::pressAt(p);
+        Input::releaseAt(p);
+        step();
+    }
+
+    GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UiFixture, RaycastsReturnEveryTargetTopMostFirst) {
+    box("back", 0, 0, 100, 60, Color::white());
+    GameObject* front = box("front", 10, 0, 40, 40, Color::white());
+    box("decor", 10, 0, 20, 20, Color::white())->getComponent<Image>()->raycastTarget = false;
+    GameObject::createUI("child", &front->transform())->addComponent<Image>();
+    front->transform().find("child")->gameObject()->rectTransform()->setSizeDelta({10, 10});
+    step();
+    EXPECT_EQ(hitNames(at(10, 0)), (std::vector<std::string>{"child", "front", "back"}));
+    EXPECT_EQ(hitNames(at(-40, 0)), std::vector<std::string>{"back"});
+    EXPECT_TRUE(hitNames(at(90, 45)).empty());
+
+    auto* group = front->addComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(hitNames(at(10, 0)), std::vector<std::string>{"back"}) << "the group lets the pointer through";
+    group->blocksRaycasts = true;
+    front->setActive(false);
+    EXPECT_EQ(hitNames(at(10, 0)), std::vector<std::string>{"back"});
+}
+
+TEST_F(UiFixture, MasksClipHitsAndTurnedObjectsAreHitWhereTheyAre) {
+    GameObject* view = box("view", 0, 0, 40, 40, Color::white());
+    view->addComponent<RectMask>();
+    box("inside", 0, 0, 20, 20, Color::white(), &view->transform());
+    box("poking out", 30, 0, 40, 10, Color::white(), &view->transform());
+    EXPECT_EQ(hitNames(at(35, 0)), std::vector<std::string>{}) << "outside the mask";
+    EXPECT_EQ(hitNames(at(15, 0)).front(), "poking out");
+
+    GameObject* bar = box("bar", -60, 0, 60, 10, Color::white());
+    bar->transform().setLocalEulerAngles({0, 0, 90}); // now tall and thin
+    EXPECT_EQ(hitNames(at(-60, 25)), std::vector<std::string>{"bar"});
+    EXPECT_TRUE(hitNames(at(-85, 0)).empty());
+}
+
+struct ClickRecorder : Component,
+                       PointerDownHandler,
+                       PointerUpHandler,
+                       PointerClickHandler,
+                       PointerEnterHandler,
+                       PointerExitHandler {
+    std::vector<std::string>* calls = nullptr;
+    void OnPointerDown(PointerEventData&) override { calls->push_back(name() + ".down"); }
+    void OnPointerUp(PointerEventData&) override { calls->push_back(name() + ".up"); }
+    void OnPointerClick(PointerEventData&) override { calls->push_back(name() + ".click"); }
+    void OnPointerEnter(PointerEventData&) override { calls->push_back(name() + ".enter"); }
+    void OnPointerExit(PointerEventData&) override { calls->push_back(name() + ".exit"); }
+};
+
+TEST_F(UiFixture, PointerEventsReachTheTopMostHandlerAndBubbleUp) {
+    std::vector<std::string> calls;
+    GameObject* button = box("button", 0, 0, 60, 30, Color::white());
+    button->addComponent<ClickRecorder>()->calls = &calls;
+    box("label", 0, 0, 20, 10, Color::white(), &button->transform()); // no handler: bubbles to the button
+    GameObject* other = box("other", -70, 0, 40, 30, Color::white());
+    other->addComponent<ClickRecorder>()->calls = &calls;
+
+    Input::pressAt(at(0, 0));
+    step();
+    Input::releaseAt(at(0, 0));
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"button.enter", "button.down", "button.up", "button.click"}));
+    EXPECT_EQ(EventSystem::current()->selectedGameObject(), button);
+
+    calls.clear();
+    Input::pressAt(at(0, 0));
+    step();
+    Input::moveTo(at(-70, 0));
+    step();
+    Input::releaseAt(at(-70, 0));
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"button.down", "button.exit", "other.enter", "button.up"}))
+        << "released elsewhere: up for the pressed one, no click";
+}
+
+TEST_F(UiFixture, DrawingFollowsTheHierarchyAndGroupAlpha) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    ASSERT_NE(renderer, nullptr);
+    box("red", -50, 0, 40, 40, Color(1, 0, 0));
+    GameObject* blue = box("blue", -40, 0, 40, 40, Color(0, 0, 1)); // later sibling: on top
+    GameObject* faded = box("faded", 50, 0, 40, 40, Color(1, 1, 1));
+    faded->addComponent<CanvasGroup>()->alpha = 0.5f;
+    step();
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    renderer->endFrame();
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    auto pixel = [&](int x, int y) {
+        std::size_t i = (static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x)) * 3;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_EQ(pixel(100 - 65, 50), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(100 - 45, 50), (std::array<int, 3>{0, 0, 255})) << "the later sibling covers the earlier";
+    std::array<int, 3> half = pixel(150, 50);
+    EXPECT_NEAR(half[0], 128, 2);
+    EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0, 0, 0}));
+    blue->setActive(false);
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    px = renderer->readPixels();
+    EXPECT_EQ(pixel(100 - 45, 50), (std::array<int, 3>{255, 0, 0}));
+}
+
+TEST_F(UiFixture, NineSliceKeepsItsBordersAndFillsFill) {
+    // 6 x 6 picture: a 2-pixel green border around a 2 x 2 white middle.
+    std::vector<std::uint32_t> pixels(36, 0x00ff00ffu);
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 2; x < 4; ++x) {
+            pixels[static_cast<std::size_t>(y * 6 + x)] = 0xffffffffu;
+        }
+    }
+    auto sprite = std::const_pointer_cast<Sprite>(Resources::spriteFromPixels("test/framed", 6, 6, pixels));
+    sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 2;
+    GameObject* frame = GameObject::createUI("frame", &canvasObject->transform());
+    frame->rectTransform()->setSizeDelta({60, 40});
+    frame->addComponent<Image>()->setSprite(sprite);
+    EXPECT_EQ(frame->getComponent<Image>()->type, Image::Type::Sliced);
+    GameObject* bar = box("bar", 0, -40, 100, 10, Color(1, 0.5f, 0));
+    Image* barImage = bar->getComponent<Image>();
+    barImage->type = Image::Type::Filled;
+    barImage->fillAmount = 0.25f;
+    auto renderer = createHeadlessRenderer(200, 100);
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    auto green = [&](int x, int y) {
+        std::size_t i = (static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x)) * 3;
+        return px[i] == 0 && px[i + 1] == 255 && px[i + 2] == 0;
+    };
+    auto lit = [&](int x, int y) {
+        std::size_t i = (static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x)) * 3;
+        return px[i] + px[i + 1] + px[i + 2] > 0;
+    };
+    // Frame spans x 70..130, y 30..70 on screen; borders stay 2 pixels wide.
+    EXPECT_TRUE(green(71, 50));
+    EXPECT_FALSE(green(73, 50));
+    EXPECT_TRUE(green(100, 31));
+    EXPECT_FALSE(green(100, 33));
+    // The bar spans x 50..150 at y 90; a quarter is filled from the left.
+    EXPECT_TRUE(lit(55, 90));
+    EXPECT_TRUE(lit(72, 90));
+    EXPECT_FALSE(lit(80, 90));
+}
+
+TEST_F(UiFixture, TextIsDrawnAndShrinksToFit) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    GameObject* label = GameObject::createUI("label", &canvasObject->transform());
+    label->rectTransform()->setSizeDelta({180, 40});
+    Text* text = label->addComponent<Text>();
+    text->text = "GOLD NO ENOUGH";
+    text->fontSize = 60;
+    text->bestFit = true;
+    text->minSize = 8;
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    EXPECT_LT(text->shownSize(), 60);
+    EXPECT_GE(text->shownSize(), 8);
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    int lit = 0;
+    for (std::size_t i = 0; i < px.size(); i += 3) {
+        lit += px[i] > 128;
+    }
+    EXPECT_GT(lit, 200) << "letters were drawn";
+    TextStyle style{Resources::defaultFont(), text->shownSize()};
+    EXPECT_LE(renderer->measureText(text->text, style).x, 180.5f);
+    int longSize = text->shownSize();
+    text->text = "OK";
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    EXPECT_GT(text->shownSize(), longSize) << "measured again for the new text: only the height limits it";
+    EXPECT_LT(text->shownSize(), 60);
+}
+
+TEST(CanvasScalers, MatchWidthHeightOrBoth) {
+    CanvasScaler scaler;
+    scaler.match = 0.0f;
+    EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 1.5f);
+    scaler.match = 1.0f;
+    EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 2340.0f / 1280.0f);
+    scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 1.5f);
+    scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+    EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 2340.0f / 1280.0f);
+    scaler.scaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 2.0f;
+    EXPECT_FLOAT_EQ(scaler.factorFor(10, 10), 2.0f);
+}
+
+class Lists : public UiFixture {
+protected:
+    ListView* makeList(ListView::Direction direction) {
+        GameObject* view = box("list", 0, 0, 100, 80, Color::white());
+        view->addComponent<RectMask>();
+        auto* list = view->addComponent<ListView>();
+        list->direction = direction;
+        list->itemSize = 20;
+        list->spacing = 0;
+        list->init(1000, [this](ListView& lv, int index) {
+            made++;
+            GameObject* item = GameObject::createUI("row" + std::to_string(index), lv.content());
+            item->addComponent<Image>();
+            return item;
+        });
+        return list;
+    }
+    int made = 0;
+};
+
+TEST_F(Lists, OnlyTheVisibleItemsExistAndDraggingScrolls) {
+    ListView* list = makeList(ListView::Direction::Vertical);
+    step();
+    EXPECT_LE(list->shownItemCount(), 6) << "80 units of 20-unit rows, one spare";
+    EXPECT_NE(list->shownItem(0), nullptr);
+    EXPECT_EQ(list->shownItem(50), nullptr);
+    // Drag up by 100 pixels: rows move up, the list scrolls on.
+    Input::pressAt(at(0, -30));
+    step();
+    for (int i = 1; i <= 10; ++i) {
+        Input::moveTo(at(0, -30 + 10.0f * i));
+        step();
+    }
+    Input::releaseAt(at(0, 70));
+    step();
+    EXPECT_GT(list->scrollPosition(), 80.0f);
+    EXPECT_EQ(list->shownItem(0), nullptr);
+    list->jumpTo(500);
+    step();
+    EXPECT_NE(list->shownItem(500), nullptr);
+    EXPECT_NE(list->shownItem(499), nullptr) << "one spare row on each side";
+    EXPECT_EQ(list->shownItem(498), nullptr);
+    EXPECT_LT(made, 60);
+    list->jumpTo(5000);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 1000 * 20.0f - 80.0f) << "clamped at the end";
+}
+
+TEST_F(Lists, SnappingSettlesTheNearestItemOnTheCentre) {
+    ListView* list = makeList(ListView::Direction::Horizontal);
+    list->snap = true;
+    int snappedTo = -1;
+    list->onSnapped = [&](ListView&, int index) { snappedTo = index; };
+    list->setScrollPosition(47.0f); // centre of the view at 97: between items 4 (90..110) and 3
+    list->snapTo(list->nearestToSnapCenter(), 0.2f);
+    for (int i = 0; i < 20; ++i) {
+        step();
+    }
+    EXPECT_EQ(snappedTo, 4);
+    EXPECT_NEAR(list->distanceToSnapCenter(4), 0.0f, 1e-3f);
+    EXPECT_NEAR(list->distanceToSnapCenter(5), 20.0f, 1e-3f);
+}
+
+TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
+    Input::resetForTests();
+    Input::pressAt({5, 5});
+    Input::releaseAt({5, 5});
+    Input::pressAt({6, 6});
+    Input::beginFrame();
+    EXPECT_TRUE(Input::pointerPressed());
+    EXPECT_TRUE(Input::pointerReleased());
+    EXPECT_FALSE(Input::pointerHeld());
+    Input::beginFrame();
+    EXPECT_TRUE(Input::pointerPressed()) << "the second press waited for its own frame";
+    EXPECT_TRUE(Input::pointerHeld());
+    EXPECT_EQ(Input::pointerPosition(), Vector2(6, 6));
+    Input::resetForTests();
+
+    Audio::resetForTests();
+    Audio::playSound("click");
+    Audio::setSoundsMuted(true);
+    Audio::playSound("click");
+    Audio::playMusic("garage");
+    Audio::pauseMusic();
+    EXPECT_EQ(Audio::silentLog(), (std::vector<std::string>{"sound click", "music garage loop", "pause"}));
+    EXPECT_TRUE(Audio::musicPaused());
+    Audio::resetForTests();
+}
+
+TEST(ResourcesByPath, MissingResourcesLogOnceAndGiveNull) {
+    LogCapture log;
+    Resources::resetForTests();
+    EXPECT_EQ(Resources::loadSprite("no/such/picture"), nullptr);
+    EXPECT_EQ(Resources::loadSprite("no/such/picture"), nullptr);
+    int lines = 0;
+    for (const auto& line : log.lines()) {
+        lines += line.text.find("no/such/picture") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(Resources::loadPrefab("JumpScore/Nothing"), nullptr);
+    ASSERT_NE(Resources::loadSprite("128x128"), nullptr);
+    EXPECT_EQ(Resources::loadSprite("128x128")->width, 128);
+    EXPECT_EQ(Resources::loadSprite("128x128"), Resources::loadSprite("128x128")) << "cached";
+    EXPECT_NE(Resources::defaultFont(), nullptr);
+    EXPECT_TRUE(Resources::loadMaterial("VexilMatUIDefaultGray")->grayscale);
+}
+
+} // namespace
