@@ -2,6 +2,7 @@
 // scrolling list of deliveries, buttons that open a panel over a dimming cover and show a tip.
 
 #include "GameApp.h"
+#include "PlaytestRunner.h"
 #include "engine/Audio.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -169,10 +170,26 @@ void buildDemoScreen() {
         Audio::playSound("unlockEle");
     };
 
+    PlaytestRunner::addDumpSection("demo", [] {
+        GameObject* c = GameObject::find("DemoCanvas/Cover");
+        GameObject* tipLayer = GameObject::find("DemoCanvas");
+        int tips = 0;
+        if (tipLayer != nullptr) {
+            for (Transform* child : tipLayer->transform().children()) {
+                tips += child->gameObject()->name() == "Tip" && !child->gameObject()->destroyRequested();
+            }
+        }
+        auto* lv = GameObject::find("DemoCanvas/ListFrame/List");
+        ListView* l = lv != nullptr ? lv->getComponent<ListView>() : nullptr;
+        return nlohmann::json{{"panelOpen", c != nullptr},
+                              {"tips", tips},
+                              {"listScroll", l != nullptr ? l->scrollPosition() : 0.0f}};
+    });
     button(layer, "OpenPanel", "ui/button_blue", "OPEN PANEL", {-160, -480}, {300, 110}, openPanel);
     button(layer, "ShowTip", "ui/button_orange", "SHOW TIP", {160, -480}, {300, 110},
            [layer] { showTip(layer, "NO EMPTY POS"); });
     cover->transform().setAsLastSibling();
+    Audio::playMusic("garage");
 }
 
 } // namespace roadlet::app

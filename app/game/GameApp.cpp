@@ -48,7 +48,8 @@ const char* usageText() {
   --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
   --screen NAME       the screen to start on
   --script FILE       play a test script headless (see the README for its commands)
-  --run-seconds S     headless without a script: run this long, then stop (default 5)
+  --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
+  --windowed          with --script: play it in a real window instead of headless
   --no-audio          no sound
   --help              this text
 )";
@@ -69,6 +70,8 @@ std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, st
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--windowed") {
+            o.windowed = true;
         } else if (a == "--no-audio") {
             o.audio = false;
         } else if (a == "--data-dir") {
@@ -130,7 +133,7 @@ std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.script = *v;
-            o.headless = true;
+            o.headless = !o.windowed;
         } else if (a == "--screen") {
             auto v = value();
             if (!v) {
@@ -150,6 +153,9 @@ std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, st
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.windowed) {
+        o.headless = false;
     }
     return o;
 }
@@ -258,7 +264,7 @@ bool GameApp::boot() {
 
 void GameApp::frame() {
     if (m_ManualClock) {
-        m_ManualClock->advanceSeconds(m_Platform->config().fixedFrameTime);
+        m_ManualClock->advanceSeconds(frameTime());
     }
     m_Platform->frame();
 }
@@ -273,7 +279,10 @@ int GameApp::run() {
         engine::Engine::current().applicationQuit();
         return 0;
     }
-    while (!m_Platform->quitRequested()) {
+    double limit = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : -1.0;
+    double started = engine::Time::realtimeSinceStartup();
+    while (!m_Platform->quitRequested() &&
+           (limit < 0 || engine::Time::realtimeSinceStartup() - started < limit)) {
         frame();
     }
     engine::Engine::current().applicationQuit();

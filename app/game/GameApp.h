@@ -31,6 +31,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> script;
     std::string screen = "demo";
     bool audio = true;
+    // Play a script in a real window.
+    bool windowed = false;
     // Headless without a script: how many seconds to run before stopping.
     float runSeconds = 0.0f;
     bool help = false;
@@ -75,7 +77,11 @@ public:
     engine::Platform& platform() { return *m_Platform; }
     const GameOptions& options() const { return m_Options; }
     const std::filesystem::path& dataFolder() const { return m_DataFolder; }
-    float frameTime() const { return m_Platform->config().fixedFrameTime; }
+    // Seconds a frame advances the game (a real-time window counts its nominal 1/45 s).
+    float frameTime() const {
+        float fixed = m_Platform->config().fixedFrameTime;
+        return fixed > 0.0f ? fixed : 1.0f / 45.0f;
+    }
 
 private:
     bool boot();

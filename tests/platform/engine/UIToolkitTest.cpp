@@ -320,10 +320,18 @@ TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     EXPECT_TRUE(Input::pointerPressed());
     EXPECT_TRUE(Input::pointerReleased());
     EXPECT_FALSE(Input::pointerHeld());
+    Input::moveTo({9, 9});
     Input::beginFrame();
     EXPECT_TRUE(Input::pointerPressed()) << "the second press waited for its own frame";
     EXPECT_TRUE(Input::pointerHeld());
-    EXPECT_EQ(Input::pointerPosition(), Vector2(6, 6));
+    EXPECT_EQ(Input::pointerPosition(), Vector2(6, 6)) << "a move after a press waits for the next frame";
+    Input::beginFrame();
+    EXPECT_EQ(Input::pointerPosition(), Vector2(9, 9));
+    EXPECT_TRUE(Input::pointerMoved());
+    Screen::setSize(360, 640);
+    EXPECT_EQ(Input::pointerCanvasPosition(), Vector2(18, 18))
+        << "half-size screen: canvas units are doubled";
+    Screen::setSize(720, 1280);
     Input::resetForTests();
 
     Audio::resetForTests();

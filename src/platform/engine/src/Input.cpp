@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include "engine/Camera.h"
+
 #include <deque>
 
 namespace roadlet::engine {
@@ -38,6 +40,10 @@ bool Input::pointerReleased() {
 Vector2 Input::pointerPosition() {
     return input().position;
 }
+Vector2 Input::pointerCanvasPosition(float referenceWidth) {
+    float scale = referenceWidth / static_cast<float>(Screen::width());
+    return input().position * scale;
+}
 bool Input::pointerMoved() {
     return input().moved;
 }
@@ -60,12 +66,17 @@ void Input::beginFrame() {
     s.pressed = false;
     s.released = false;
     Vector2 before = s.position;
-    // A press and a release in one frame both count; a second press after a release waits for the
-    // next frame, so every press is seen.
+    // A press or a release ends the frame's share of events, so the UI sees the pointer where it
+    // went down or up; a release right at the press point (a quick tap) still counts in the same
+    // frame. Everything else waits for the next frame: nothing is lost.
     while (!s.queue.empty()) {
         PointerEvent e = s.queue.front();
-        if (e.kind == PointerEvent::Kind::Press && (s.pressed || s.released)) {
-            break;
+        if (s.pressed || s.released) {
+            bool tapRelease = s.pressed && !s.released && e.kind == PointerEvent::Kind::Release &&
+                              e.position.x == s.position.x && e.position.y == s.position.y;
+            if (!tapRelease) {
+                break;
+            }
         }
         s.queue.pop_front();
         s.position = e.position;

@@ -2,7 +2,9 @@
 // The primary pointer: mouse and touch merged into one (the first finger; multi-touch is off).
 // Positions are in screen pixels with the origin at the bottom left. The window feeds real events;
 // tests and the playtest runner feed synthesised ones, which take effect at the next frame's input
-// phase in the order given.
+// phase in the order given. A press or a release is the last event a frame takes (a release at the
+// press point right after it, a quick tap, still counts in that frame); later events wait for the
+// following frames, so the UI sees the pointer where it went down or up.
 
 #include "engine/Math.h"
 
@@ -16,6 +18,9 @@ public:
     static bool pointerPressed();
     static bool pointerReleased();
     static Vector2 pointerPosition();
+    // The pointer in canvas units of a canvas `referenceWidth` units wide that matches the screen's
+    // width (the game's 720 × 1280 canvas), origin at the bottom left.
+    static Vector2 pointerCanvasPosition(float referenceWidth = 720.0f);
     // The pointer position moved since the last frame.
     static bool pointerMoved();
     static int touchCount();

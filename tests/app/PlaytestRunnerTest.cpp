@@ -1,0 +1,143 @@
+#include "PlaytestRunner.h"
+#include "GameApp.h"
+
+#include "core/ProcessReset.h"
+#include "engine/Renderer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace roadlet::app;
+using roadlet::testing::TempDir;
+
+namespace {
+
+class Playtest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roadlet::resetProcessState();
+        registerGameScreens();
+        GameOptions options;
+        options.headless = true;
+        options.dataDir = dir.path();
+        options.seed = 7;
+        options.clock = "2026-12-22 10:00:00";
+        options.screen = "demo";
+        app = std::make_unique<GameApp>(options);
+        ASSERT_TRUE(app->start());
+        runner = std::make_unique<PlaytestRunner>(*app, dir / "out");
+    }
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        roadlet::resetProcessState();
+    }
+    TempDir dir;
+    std::unique_ptr<GameApp> app;
+    std::unique_ptr<PlaytestRunner> runner;
+};
+
+TEST_F(Playtest, TapsAButtonAndChecksTheState) {
+    const char* script = R"(
+        # open the panel and close it again
+        expect demo.panelOpen == false
+        tap OpenPanel
+        wait 0.4
+        expect demo.panelOpen == true
+        screenshot panel
+        tap DemoCanvas/Cover/Panel/Ok
+        wait 0.5
+        expect demo.panelOpen == false
+        tap ShowTip
+        expect demo.tips == 1
+        wait 2
+        expect demo.tips == 0
+        dump state.json
+    )";
+    EXPECT_EQ(runner->runText(script), 0) << runner->lastMessage();
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "panel.png"));
+    std::ifstream dumped(dir / "out" / "state.json");
+    nlohmann::json state = nlohmann::json::parse(dumped);
+    EXPECT_EQ(state["clock"]["local"].get<std::string>().substr(0, 13), "2026-12-22 10");
+    EXPECT_GT(state["frame"]["count"].get<int>(), 100);
+}
+
+TEST_F(Playtest, DraggingScrollsTheList) {
+    EXPECT_EQ(runner->runText("drag @360,400 @360,900 0.3\nwait 0.5\nexpect demo.listScroll > 300"), 0)
+        << runner->lastMessage();
+}
+
+TEST_F(Playtest, BadLinesStopTheScriptWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nfly to the moon\n", 2, "script:2: unknown command \"fly\""},
+        {"tap\n", 2, "script:1: tap: wrong number of arguments"},
+        {"tap NoSuchButton\n", 2, "script:1: there is no active object \"NoSuchButton\""},
+        {"tap @12\n", 2, "script:1: a point is written @x,y"},
+        {"wait soon\n", 2, "script:1: the time must be a number"},
+        {"clock tomorrow\n", 2, "script:1: clock wants"},
+        {"expect demo.panelOpen == true\n", 1, "script:1: expected demo.panelOpen == true, found false"},
+        {"expect demo.nothing == 1\n", 1,
+         "script:1: expected demo.nothing == 1, but the dump has no demo.nothing"},
+        {"\n\n  # only comments\nexpect frame.count >= 0\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runner->runText(c.script), c.status) << c.script;
+        EXPECT_NE(runner->lastMessage().find(c.message), std::string::npos)
+            << c.script << " -> " << runner->lastMessage();
+    }
+}
+
+TEST_F(Playtest, TheClockMovesAndTheGameRestartsOnTheSameSave) {
+    EXPECT_EQ(runner->runText(R"(
+        clock +86400
+        expect clock.local contains 2026-12-23
+        clock "2027-01-05 08:30:00"
+        expect clock.local contains "2027-01-05 08:30"
+        wait 1
+        restart
+        expect frame.count < 5
+        expect clock.local contains "2027-01-05 08:30"
+        tap OpenPanel
+        wait 0.3
+        expect demo.panelOpen == true
+    )"),
+              0)
+        << runner->lastMessage();
+    EXPECT_TRUE(std::filesystem::exists(dir / "roadlet.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "roadlet.log"));
+}
+
+TEST(PlaytestScripts, LinesSplitIntoWordsWithQuotes) {
+    EXPECT_EQ(splitScriptLine("clock \"2027-01-05 08:30:00\"  # later"),
+              (std::vector<std::string>{"clock", "2027-01-05 08:30:00"}));
+    EXPECT_EQ(splitScriptLine("   "), std::vector<std::string>{});
+    EXPECT_EQ(splitScriptLine("log a#b"), (std::vector<std::string>{"log", "a#b"}));
+}
+
+TEST(GameOptionsParsing, GoodAndBadCommandLines) {
+    std::string error;
+    auto o = parseOptions({"--headless", "--window", "360x640", "--seed", "42", "--frame-time", "0.02",
+                           "--clock", "2026-12-22 10:00:00", "--screen", "demo"},
+                          error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->windowWidth, 360);
+    EXPECT_EQ(*o->seed, 42u);
+    EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--window", "big"}, {"--seed"}, {"--frame-time", "2"}, {"--clock", "soon"}, {"--what"}}) {
+        EXPECT_FALSE(parseOptions(bad, error)) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+    auto scripted = parseOptions({"--script", "x.txt"}, error);
+    EXPECT_TRUE(scripted->headless) << "scripts run headless";
+}
+
+} // namespace
