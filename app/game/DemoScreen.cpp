@@ -1,16 +1,22 @@
 // The demo screen: the UI framework at work before the game's own screens exist. A title, a
-// scrolling list of deliveries, buttons that open a panel over a dimming cover and show a tip.
+// scrolling list of deliveries, a panel opened through the panel system over its dimming cover, a
+// floating reward text and a tip.
 
 #include "GameApp.h"
 #include "PlaytestRunner.h"
 #include "engine/Audio.h"
-#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/ListView.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/UI.h"
 #include "state/ToolUtils.h"
+#include "ui/UIButton.h"
+#include "ui/UICanvas.h"
+#include "ui/UIJumpScore.h"
+#include "ui/UIPanelContainer.h"
+#include "ui/UIPanelManager.h"
+#include "ui/UIPanelSelfBase.h"
 
 #include <functional>
 #include <string>
@@ -20,36 +26,14 @@ namespace {
 
 using namespace engine;
 
-// A pressable picture: shrinks a little while held, clicks with a sound.
-class DemoButton : public Component,
-                   public PointerDownHandler,
-                   public PointerUpHandler,
-                   public PointerClickHandler {
-public:
-    std::function<void()> onClick;
-    void OnPointerDown(PointerEventData&) override {
-        Tweens::kill(transform());
-        Tweens::scale(transform(), 0.93f, 0.08f).setUpdate(true);
-    }
-    void OnPointerUp(PointerEventData&) override {
-        Tweens::kill(transform());
-        Tweens::scale(transform(), 1.0f, 0.12f).setEase(Ease::OutBack).setUpdate(true);
-    }
-    void OnPointerClick(PointerEventData&) override {
-        Audio::playSound("click");
-        if (onClick) {
-            onClick();
-        }
-    }
-};
+constexpr const char* kDemoPanel = "demoPanel";
 
 GameObject* picture(Transform* parent, const std::string& name, const char* sprite, Vector2 position,
                     Vector2 size) {
     GameObject* o = GameObject::createUI(name, parent);
     o->rectTransform()->setAnchoredPosition(position);
     o->rectTransform()->setSizeDelta(size);
-    Image* image = o->addComponent<Image>();
-    image->setSprite(Resources::loadSprite(sprite));
+    o->addComponent<Image>()->setSprite(Resources::loadSprite(sprite));
     return o;
 }
 
@@ -71,16 +55,49 @@ Text* label(Transform* parent, const std::string& name, const std::string& text,
     return t;
 }
 
-GameObject* button(Transform* parent, const std::string& name, const char* sprite, const std::string& text,
-                   Vector2 position, Vector2 size, std::function<void()> onClick) {
+UIButton* button(Transform* parent, const std::string& name, const char* sprite, const std::string& text,
+                 Vector2 position, Vector2 size) {
     GameObject* o = picture(parent, name, sprite, position, size);
-    o->addComponent<DemoButton>()->onClick = std::move(onClick);
     label(&o->transform(), "Label", text, {0, 6}, {size.x - 30, size.y - 30}, 38);
-    return o;
+    return o->addComponent<UIButton>();
 }
 
-void stretch(GameObject* o) {
-    o->rectTransform()->stretchToParent();
+// The demo's panel: a framed reward window whose button closes it and pays a floating "+$" text.
+class DemoPanel : public UIPanelSelfBase {
+public:
+    Text* amount = nullptr;
+    void Awake() override {
+        UIPanelSelfBase::Awake();
+        onCloseFinish.add(
+            [] {
+                if (UICanvas* ui = UICanvas::Instance()) {
+                    UIJumpScore::ShowText("+$" + ToolUtils::formatBigIntger(BigInteger(123456)), ui->uiLayer)
+                        .SetSpawn(Vector2{0, 0})
+                        .SetColor(Color::hex(0xffd166));
+                }
+                Audio::playSound("soundAddCounts");
+            },
+            this);
+    }
+};
+
+Prefab demoPanelTemplate() {
+    return Prefab{kDemoPanel, true, true, [](GameObject& root) {
+                      root.rectTransform()->setSizeDelta({600, 520});
+                      root.addComponent<Image>()->setSprite(Resources::loadSprite("ui/panel_bg"));
+                      GameObject* header =
+                          picture(&root.transform(), "Header", "ui/panel_header", {0, 250}, {440, 100});
+                      label(&header->transform(), "Text", "WELL DONE!", {0, 8}, {380, 70}, 48);
+                      label(&root.transform(), "Body", "Your delivery arrived on time.", {0, 60}, {500, 60},
+                            36, Color::hex(0x1d3557));
+                      picture(&root.transform(), "Coin", "ui/icon_gold", {-60, -40}, {72, 72});
+                      auto* panel = root.addComponent<DemoPanel>();
+                      panel->amount =
+                          label(&root.transform(), "Amount", ToolUtils::formatBigIntger(BigInteger(123456)),
+                                {40, -40}, {160, 60}, 44, Color::hex(0xe76f51));
+                      panel->closeButton =
+                          button(&root.transform(), "Ok", "ui/button_green", "CLAIM", {0, -170}, {260, 100});
+                  }};
 }
 
 void showTip(Transform* layer, const std::string& text) {
@@ -96,22 +113,45 @@ void showTip(Transform* layer, const std::string& text) {
         .onComplete([tip] { GameObject::destroy(tip); });
 }
 
+void registerDemoDump() {
+    PlaytestRunner::addDumpSection("demo", [] {
+        int tips = 0;
+        GameObject* screen = GameObject::find("UI/UICanvas/uiLayer/DemoScreen");
+        if (screen != nullptr) {
+            for (Transform* child : screen->transform().children()) {
+                tips += child->gameObject()->name() == "Tip" && !child->gameObject()->destroyRequested();
+            }
+        }
+        GameObject* listObject = GameObject::find("UI/UICanvas/uiLayer/DemoScreen/ListFrame/List");
+        ListView* list = listObject != nullptr ? listObject->getComponent<ListView>() : nullptr;
+        return nlohmann::json{{"panelOpen", UIPanelManager::CountOfShownPanel() > 0},
+                              {"tips", tips},
+                              {"listScroll", list != nullptr ? list->scrollPosition() : 0.0f}};
+    });
+}
+
 } // namespace
 
 void buildDemoScreen() {
-    if (GameObject::find("EventSystem") == nullptr) {
-        GameObject::create("EventSystem")->addComponent<EventSystem>();
-    }
-    GameObject* root = GameObject::createUI("DemoCanvas");
-    root->addComponent<Canvas>();
-    root->addComponent<CanvasScaler>();
-    Transform* layer = &root->transform();
+    UICanvas* ui = UICanvas::CreateUI();
+    UIJumpScore::RegisterTemplates();
+    std::vector<UIPanelDetail> panels(1);
+    panels[0].panelName = kDemoPanel;
+    panels[0].panel = demoPanelTemplate();
+    GameObject::createUI("PanelContainer", &ui->gameObject()->transform())
+        ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
+    registerDemoDump();
+
+    GameObject* screen = GameObject::createUI("DemoScreen", ui->uiLayer);
+    screen->rectTransform()->stretchToParent();
+    screen->transform().setAsFirstSibling(); // under the panels and their cover
+    Transform* layer = &screen->transform();
 
     GameObject* background = picture(layer, "Background", "ui/bg_menu", {}, {720, 1280});
-    stretch(background);
+    background->rectTransform()->stretchToParent();
     background->getComponent<Image>()->raycastTarget = false;
-    picture(layer, "Title", "ui/panel_header", {0, 530}, {520, 120});
-    label(&GameObject::find("DemoCanvas/Title")->transform(), "Text", "ROADLET", {0, 8}, {440, 80}, 64);
+    GameObject* title = picture(layer, "Title", "ui/panel_header", {0, 530}, {520, 120});
+    label(&title->transform(), "Text", "ROADLET", {0, 8}, {440, 80}, 64);
 
     // The list of deliveries: a framed, clipped view that scrolls.
     GameObject* frame = picture(layer, "ListFrame", "ui/panel_bg", {0, 40}, {640, 760});
@@ -141,54 +181,13 @@ void buildDemoScreen() {
         return row;
     });
 
-    // A panel over a dimming cover.
-    GameObject* cover = GameObject::createUI("Cover", layer);
-    stretch(cover);
-    cover->addComponent<Image>()->color = Color(0, 0, 0, 0.65f);
-    cover->addComponent<DemoButton>(); // swallows touches behind the panel
-    GameObject* panel = picture(&cover->transform(), "Panel", "ui/panel_bg", {0, 0}, {600, 520});
-    picture(&panel->transform(), "Header", "ui/panel_header", {0, 250}, {440, 100});
-    label(&panel->transform().find("Header")->gameObject()->transform(), "Text", "WELL DONE!", {0, 8},
-          {380, 70}, 48);
-    label(&panel->transform(), "Body", "Your delivery arrived on time.", {0, 60}, {500, 60}, 36,
-          Color::hex(0x1d3557));
-    picture(&panel->transform(), "Coin", "ui/icon_gold", {-60, -40}, {72, 72});
-    label(&panel->transform(), "Amount", ToolUtils::formatBigIntger(BigInteger(123456)), {40, -40}, {160, 60},
-          44, Color::hex(0xf4a261));
-    cover->setActive(false);
-    auto closePanel = [cover, panel] {
-        Tweens::anchorPosX(panel->rectTransform(), 720.0f, 0.25f)
-            .setEase(Ease::InBack)
-            .setUpdate(true)
-            .onComplete([cover] { cover->setActive(false); });
-    };
-    button(&panel->transform(), "Ok", "ui/button_green", "OK", {0, -170}, {260, 100}, closePanel);
-    auto openPanel = [cover, panel] {
-        cover->setActive(true);
-        panel->rectTransform()->setAnchoredPosition({-720, 0});
-        Tweens::anchorPosX(panel->rectTransform(), 0.0f, 0.25f).setEase(Ease::OutBack).setUpdate(true);
+    button(layer, "OpenPanel", "ui/button_blue", "OPEN PANEL", {-160, -480}, {300, 110})->onClick.add([] {
+        UIPanelManager::Show<DemoPanel>(kDemoPanel);
         Audio::playSound("unlockEle");
-    };
-
-    PlaytestRunner::addDumpSection("demo", [] {
-        GameObject* c = GameObject::find("DemoCanvas/Cover");
-        GameObject* tipLayer = GameObject::find("DemoCanvas");
-        int tips = 0;
-        if (tipLayer != nullptr) {
-            for (Transform* child : tipLayer->transform().children()) {
-                tips += child->gameObject()->name() == "Tip" && !child->gameObject()->destroyRequested();
-            }
-        }
-        auto* lv = GameObject::find("DemoCanvas/ListFrame/List");
-        ListView* l = lv != nullptr ? lv->getComponent<ListView>() : nullptr;
-        return nlohmann::json{{"panelOpen", c != nullptr},
-                              {"tips", tips},
-                              {"listScroll", l != nullptr ? l->scrollPosition() : 0.0f}};
     });
-    button(layer, "OpenPanel", "ui/button_blue", "OPEN PANEL", {-160, -480}, {300, 110}, openPanel);
-    button(layer, "ShowTip", "ui/button_orange", "SHOW TIP", {160, -480}, {300, 110},
-           [layer] { showTip(layer, "NO EMPTY POS"); });
-    cover->transform().setAsLastSibling();
+    button(layer, "ShowTip", "ui/button_orange", "SHOW TIP", {160, -480}, {300, 110})->onClick.add([layer] {
+        showTip(layer, "NO EMPTY POS");
+    });
     Audio::playMusic("garage");
 }
 

@@ -47,7 +47,7 @@ TEST_F(Playtest, TapsAButtonAndChecksTheState) {
         wait 0.4
         expect demo.panelOpen == true
         screenshot panel
-        tap DemoCanvas/Cover/Panel/Ok
+        tap Ok
         wait 0.5
         expect demo.panelOpen == false
         tap ShowTip

@@ -161,6 +161,25 @@ TEST_F(Pools, ReusedObjectsRunTheirStartAgainWhenTheDetailSaysSo) {
     }
 }
 
+TEST_F(Pools, ChildrenOfAReusedObjectHearStartToo) {
+    PoolDetail d;
+    d.SetData("gift_Random",
+              engine::Prefab{"gift_Random", true, true,
+                             [](GameObject& root) {
+                                 root.addComponent<Piece>();
+                                 GameObject::createUI("Ribbon", &root.transform())->addComponent<Piece>();
+                             }},
+              true);
+    PoolManager::Instance()->CreatePool({d});
+    GameObject* gift = Pool::Spawn("gift_Random", &board()->transform());
+    step();
+    Pool::Remove(gift);
+    Pool::Spawn("gift_Random", &board()->transform());
+    Piece* ribbon = gift->transform().find("Ribbon")->gameObject()->getComponent<Piece>();
+    EXPECT_EQ(gift->getComponent<Piece>()->starts, 2);
+    EXPECT_EQ(ribbon->starts, 2) << "the child is active already when the reuse message goes out";
+}
+
 TEST_F(Pools, TheFirstRegistrationOfAnIdWins) {
     GameObject* holderA = GameObject::create("containerA");
     holderA->setActive(false);

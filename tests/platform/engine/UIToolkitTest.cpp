@@ -234,6 +234,22 @@ TEST_F(UiFixture, TextIsDrawnAndShrinksToFit) {
     EXPECT_LT(text->shownSize(), 60);
 }
 
+TEST(ImageComparison, CountsPixelsBeyondTheToleranceAndMarksThem) {
+    std::vector<std::uint8_t> a(4 * 3, 100);
+    std::vector<std::uint8_t> b = a;
+    b[0] = 104;         // within 5
+    b[3 * 2 + 1] = 120; // pixel 2, beyond
+    std::vector<std::uint8_t> diff;
+    ImageDifference d = compareImages(2, 2, a, b, 5, &diff);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_EQ(d.differingPixels, 1);
+    EXPECT_EQ(d.maxChannelDelta, 20);
+    EXPECT_EQ(diff[6], 255);
+    EXPECT_EQ(diff[7], 0);
+    EXPECT_NE(diff[0], 255) << "unchanged pixels are shown faded";
+    EXPECT_FALSE(compareImages(3, 2, a, b, 5).sameSize);
+}
+
 TEST(CanvasScalers, MatchWidthHeightOrBoth) {
     CanvasScaler scaler;
     scaler.match = 0.0f;

@@ -105,6 +105,7 @@ struct EngineState {
     void registerObject(std::unique_ptr<GameObject> object);
     Scene* sceneForNewRoot();
     void refreshActive(GameObject* object);
+    void collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed);
     void wake(Component* component);
     void attachComponent(GameObject* object, std::unique_ptr<Component> component);
     static void markTree(GameObject* object);

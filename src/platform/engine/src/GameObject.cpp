@@ -219,7 +219,7 @@ GameObject* EngineState::createObject(std::string_view name, bool ui, Transform*
     return object;
 }
 
-void EngineState::refreshActive(GameObject* object) {
+void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed) {
     const Transform* parent = object->m_Transform->parent();
     bool nowActive = object->m_ActiveSelf && !object->destroyRequested() &&
                      (parent != nullptr ? parent->gameObject()->m_ActiveInHierarchy
@@ -228,34 +228,47 @@ void EngineState::refreshActive(GameObject* object) {
         return;
     }
     object->m_ActiveInHierarchy = nowActive;
-    if (nowActive) {
-        for (std::size_t i = 0; i < object->m_Components.size() && object->m_ActiveInHierarchy; ++i) {
-            Component* c = object->m_Components[i].get();
-            if (!c->isBehaviour() || c->destroyRequested()) {
-                continue;
-            }
-            if (!c->m_Awoken) {
-                wake(c);
-            } else if (c->m_Enabled && !c->m_EnableCalled) {
-                c->m_EnableCalled = true;
-                c->OnEnable();
-            }
-        }
-    } else {
-        for (std::size_t i = 0; i < object->m_Components.size(); ++i) {
-            Component* c = object->m_Components[i].get();
-            if (c->m_EnableCalled) {
-                c->m_EnableCalled = false;
-                c->OnDisable();
-            }
-            if (c->m_Awoken) {
-                routines.stopOwner(c);
-            }
-        }
+    changed.emplace_back(object);
+    for (Transform* child : object->m_Transform->m_Children) {
+        collectActivity(child->gameObject(), changed);
     }
-    // Children follow (the hooks above may have changed the hierarchy, so walk by index).
-    for (std::size_t i = 0; i < object->m_Transform->m_Children.size(); ++i) {
-        refreshActive(object->m_Transform->m_Children[i]->gameObject());
+}
+
+void EngineState::refreshActive(GameObject* object) {
+    // The whole subtree takes its new state first, so hooks see their children as they will be
+    // (a parent woken by activation can already reach its children); then the hooks run, parent first.
+    std::vector<Handle<GameObject>> changed;
+    collectActivity(object, changed);
+    for (const Handle<GameObject>& handle : changed) {
+        GameObject* o = handle.get();
+        if (o == nullptr) {
+            continue;
+        }
+        if (o->m_ActiveInHierarchy) {
+            for (std::size_t i = 0; i < o->m_Components.size() && o->m_ActiveInHierarchy; ++i) {
+                Component* c = o->m_Components[i].get();
+                if (!c->isBehaviour() || c->destroyRequested()) {
+                    continue;
+                }
+                if (!c->m_Awoken) {
+                    wake(c);
+                } else if (c->m_Enabled && !c->m_EnableCalled) {
+                    c->m_EnableCalled = true;
+                    c->OnEnable();
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < o->m_Components.size(); ++i) {
+                Component* c = o->m_Components[i].get();
+                if (c->m_EnableCalled) {
+                    c->m_EnableCalled = false;
+                    c->OnDisable();
+                }
+                if (c->m_Awoken) {
+                    routines.stopOwner(c);
+                }
+            }
+        }
     }
 }
 
