@@ -24,12 +24,18 @@ EXPECTED = {
     "list_row": (200, 110), "tip_bg": (160, 64), "bar_bg": (120, 32), "bar_fill": (120, 32),
     "badge_red": (32, 32), "white_128": (128, 128), "glow": (256, 256), "cell_bg": (250, 250),
     "bg_garage": (720, 1280), "bg_menu": (720, 1280),
+    "gift_box": (200, 200), "gift_floating": (220, 280), "merge_hint": (250, 250),
+    "button_speed": (120, 120), "recycle_bin": (160, 160), "showcase_stand": (380, 120),
+    "level_tag": (64, 48), "counter_bg": (240, 64), "showcase_spot": (400, 400),
 }
+for i in range(10):
+    EXPECTED["merge_flash_%02d" % i] = (300, 300)
 for n in ICONS:
     EXPECTED["icon_" + n] = (64, 64)
     EXPECTED["icon_%s@2x" % n] = (128, 128)
 SLICED = ["panel_bg", "panel_header", "button_green", "button_blue", "button_orange", "button_red",
-          "button_gray", "button_purple", "list_row", "tip_bg", "bar_bg", "bar_fill", "cell_bg"]
+          "button_gray", "button_purple", "list_row", "tip_bg", "bar_bg", "bar_fill", "cell_bg",
+          "level_tag", "counter_bg"]
 OPAQUE = {"white_128", "bg_garage", "bg_menu"}
 
 

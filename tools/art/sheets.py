@@ -4,6 +4,7 @@
   assets/art/preview/ui_kit.png      every UI picture on light and dark ground
   assets/art/preview/mockup_garage.png   a garage screen put together from the kit
   assets/art/preview/mockup_menu.png     the menu screen with a panel open
+  assets/art/preview/mockup_board.png    the merge board's pieces in place (showcase, tags, flash, gifts)
 
 The mock-ups stretch the nine-slice pictures exactly as the game does, using the
 borders from each <name>.png.sprite.json, so a wrong border shows up here.
@@ -110,22 +111,41 @@ def contact_sheet():
 
 def ui_kit():
     names = sorted(n[:-4] for n in os.listdir(UI) if n.endswith(".png") and "@" not in n
-                   and not n.startswith("bg_"))
+                   and not n.startswith("bg_") and not n.startswith("merge_flash_"))
+    flash = sorted((n[:-4] for n in os.listdir(UI) if n.startswith("merge_flash_") and n.endswith(".png")),
+                   reverse=True)          # the order the game plays them in: 09 first
     w = 1400
-    sheet = Image.new("RGBA", (w, 1200), (0, 0, 0, 0))
-    # half light, half dark ground to catch fringes
-    ImageDraw.Draw(sheet).rectangle((0, 0, w // 2, 1200), fill=(250, 246, 238, 255))
-    ImageDraw.Draw(sheet).rectangle((w // 2, 0, w, 1200), fill=(52, 62, 92, 255))
-    x, y, rowh = 16, 16, 0
+    # lay the pictures out first so the sheet is as tall as it needs to be
+    spots, x, y, rowh = [], 16, 16, 0
     for n in names:
         img = load(n)
         if x + img.width + 16 > w:
             x, y, rowh = 16, y + rowh + 30, 0
-        paste(sheet, img, x, y)
-        ImageDraw.Draw(sheet).text((x, y + img.height + 2), n, font=font(12), fill=(255, 80, 80))
+        spots.append((n, img, x, y))
         x += img.width + 24
         rowh = max(rowh, img.height)
-    sheet = sheet.crop((0, 0, w, y + rowh + 40))
+    top_h = y + rowh + 40
+    strip = 136                            # each merge flash frame, scaled down
+    band = strip + 44
+    h = top_h + (2 * band if flash else 0)
+    sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(sheet)
+    # half light, half dark ground to catch fringes
+    draw.rectangle((0, 0, w // 2, top_h), fill=(250, 246, 238, 255))
+    draw.rectangle((w // 2, 0, w, top_h), fill=(52, 62, 92, 255))
+    for n, img, x, y in spots:
+        paste(sheet, img, x, y)
+        draw.text((x, y + img.height + 2), n, font=font(12), fill=(255, 80, 80))
+    # the merge flash as it plays, once on each ground
+    for j, ground in enumerate(((250, 246, 238, 255), (52, 62, 92, 255))):
+        by = top_h + j * band
+        draw.rectangle((0, by, w, by + band), fill=ground)
+        draw.text((16, by + 6), "merge_flash_09 ... _00, in play order", font=font(12), fill=(255, 80, 80))
+        for i, n in enumerate(flash):
+            img = load(n).resize((strip, strip), Image.LANCZOS)
+            paste(sheet, img, 16 + i * (strip + 2), by + 24)
+            draw.text((16 + i * (strip + 2) + strip // 2 - 8, by + 24 + strip), n[-2:], font=font(12),
+                      fill=(255, 80, 80))
     sheet.convert("RGB").save(os.path.join(PREVIEW, "ui_kit.png"), optimize=True)
 
 
@@ -176,6 +196,59 @@ def mockup_garage():
     scr.convert("RGB").save(os.path.join(PREVIEW, "mockup_garage.png"), optimize=True)
 
 
+def scaled(name, k):
+    img = load(name)
+    return img.resize((round(img.width * k), round(img.height * k)), Image.LANCZOS)
+
+
+def mockup_board():
+    """The merge board's own pieces in place: counters, the showcase, level tags, a
+    car being dragged onto its twin, a merge flash, a gift box, a floating gift, the
+    speed button and the recycle bin."""
+    scr = load("bg_garage")
+    for i, (icon, val) in enumerate((("icon_gold", "12.5K"), ("icon_diamond", "340"))):
+        x = 24 + i * 250
+        paste(scr, nine("counter_bg", 220, 60), x, 24)
+        paste(scr, load(icon), x - 8, 22)
+        text(scr, x + 128, 54, val, 28)
+    paste(scr, load("button_settings"), 636, 18)
+    # showcase: the driving car on its turntable in a pool of light
+    paste(scr, scaled("showcase_spot", 0.8), 360, 200, "c")
+    stand = scaled("showcase_stand", 0.8)
+    paste(scr, stand, 360 - stand.width // 2, 262)
+    if have_cars():
+        paste(scr, car(18, 220), 250, 262 + round(46 * 0.8) - 165 - 4)
+    # 3 x 4 board, a little smaller than in the garage mock-up to leave room
+    cell, pitch, x0, y0 = 198, 204, 54, 336
+    k = cell / 230.0
+    board = [1, 0, 5, 0, 7, 3, 9, 12, 0, 4, 2, 6]
+    for i, lvl in enumerate(board):
+        cx, cy = x0 + (i % 3) * pitch, y0 + (i // 3) * pitch
+        paste(scr, nine("cell_bg", cell, cell), cx, cy)
+        if i == 5:
+            paste(scr, scaled("merge_hint", k), cx + cell // 2, cy + cell // 2, "c")
+        if i == 3:
+            paste(scr, scaled("gift_box", k * 0.95), cx + cell // 2, cy + cell // 2 + 4, "c")
+        if lvl and have_cars():
+            paste(scr, car(lvl, round(cell * 0.94)), cx + 6, cy + 2)
+            paste(scr, nine("level_tag", 46, 36), cx + 8, cy + 10)
+            text(scr, cx + 31, cy + 27, str(lvl), 19, width=0)
+        if i == 7:
+            paste(scr, scaled("merge_flash_05", k), cx + cell // 2, cy + cell // 2, "c")
+    # the car lifted from the empty cell, on its way to its twin
+    if have_cars():
+        paste(scr, car(3, 200), 300, 420)
+    paste(scr, load("icon_hand"), 420, 520)
+    paste(scr, load("gift_floating"), 470, 110)
+    paste(scr, load("button_speed"), 28, 1150)
+    text(scr, 88, 1262, "X 2", 24)
+    paste(scr, nine("button_green", 300, 104), 210, 1150)
+    paste(scr, load("icon_gold"), 232, 1166)
+    text(scr, 386, 1196, "Buy 1.2K", 30)
+    paste(scr, load("recycle_bin"), 548, 1124)
+    scr.convert("RGB").save(os.path.join(PREVIEW, "mockup_board.png"), optimize=True)
+
+
 def mockup_menu():
     scr = load("bg_menu")
     dim = Image.new("RGBA", (720, 1280), (28, 34, 64, 0))
@@ -224,6 +297,7 @@ def main():
     ui_kit()
     mockup_menu()
     mockup_garage()
+    mockup_board()
     if have_cars():
         contact_sheet()
 

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (INK, INK_SOFT, GREEN, BLUE, ORANGE, RED, GRAY, PURPLE,  # noqa: E402
+from svgkit import (INK, INK_SOFT, GREEN, BLUE, ORANGE, RED, GRAY, PURPLE, GOLD,  # noqa: E402
                     Doc, rrect, circle, ellipse, rpoly, star, sparkle, path, outline_behind,
                     shaded, lighten, darken, mix, f, write_text)
 
@@ -518,6 +518,431 @@ def cell_bg():
 
 
 # ---------------------------------------------------------------------------
+# Garage board: merge flash, gifts, merge hint, speed button, recycle bin,
+# showcase, level tags and counters
+# ---------------------------------------------------------------------------
+GLOW_CYAN = "#5ff4ff"
+GLOW_PINK = "#ff7cf2"
+GLOW_GOLD = "#ffe94a"
+FLASH_FRAMES = 10
+
+
+def clamp01(v):
+    return max(0.0, min(1.0, v))
+
+
+def smooth(a, b, v):
+    """0 below a, 1 above b, an S-curve in between."""
+    x = clamp01((v - a) / (b - a))
+    return x * x * (3 - 2 * x)
+
+
+def ease_out(v, p=2.2):
+    return 1 - (1 - clamp01(v)) ** p
+
+
+def flash_frame(i):
+    # The game plays the frames from 09 down to 00, so 09 is the moment the cars
+    # touch and 00 the last trace of the burst; t runs 0 -> 1 in play order.
+    t = (FLASH_FRAMES - 1 - i) / (FLASH_FRAMES - 1)
+    d = Doc(300, 300)
+    cx = cy = 150.0
+
+    # warm halo around everything
+    rh = 58 + 74 * ease_out(t)
+    ah = 0.8 * (1 - smooth(0.0, 0.75, t))
+    if ah > 0.01:
+        g = d.rg([(0, "#fff6c0", ah), (0.45, GLOW_GOLD, ah * 0.45), (1, "#ffcc33", 0)],
+                 cx=cx, cy=cy, r=rh, user=True)
+        d.add(path(circle(cx, cy, rh), fill=g))
+
+    # starburst: sixteen rays in three lengths, turning a little as they grow
+    ar = clamp01(t / 0.12) ** 0.7 * (1 - smooth(0.4, 0.74, t))
+    if ar > 0.01:
+        ln = 50 + 92 * ease_out(t / 0.5)
+        # the rays warm up from white to gold as they fade
+        g = d.rg([(0, mix("#ffffff", "#fff3a0", t), 1), (0.25, mix("#fffbe0", GLOW_GOLD, t), 0.95),
+                  (0.6, GLOW_GOLD, 0.55), (1, "#ffcc33", 0)],
+                 cx=cx, cy=cy, r=ln, user=True)
+        rays = []
+        for k in range(16):
+            a = math.radians(-90 + 6 + 22.5 * k + 16 * t)
+            rl = ln * (1.0, 0.58, 0.8, 0.58)[k % 4]
+            hw = (9 if k % 2 == 0 else 6) * (1 - 0.55 * t)
+            px, py = -math.sin(a), math.cos(a)
+            rays.append([(cx + px * hw, cy + py * hw, 0), (cx + rl * math.cos(a), cy + rl * math.sin(a), 2),
+                         (cx - px * hw, cy - py * hw, 0)])
+        d.add(path("".join(rpoly(r) for r in rays), fill=g, opacity=ar))
+
+    # expanding ring: a cyan glow under a gold and white band
+    rr = 30 + 106 * ease_out(t)
+    a_ring = 1 - 0.84 * t ** 1.1
+    wr = 2.2 + 10 * (1 - t) ** 1.3
+    ring = circle(cx, cy, rr)
+    blur = d.blur(2.5 + 3 * t)
+    d.add(path(ring, stroke=GLOW_CYAN, sw=wr + 10 * (1 - t) + 4, opacity=a_ring * 0.75,
+               extra='filter="%s"' % blur))
+    d.add(path(ring, stroke="#ffe27a", sw=wr + 2.5, opacity=a_ring))
+    d.add(path(ring, stroke="#ffffff", sw=wr * 0.6, opacity=a_ring))
+
+    # a second, thinner ring trailing inside the first
+    a2 = math.sin(math.pi * clamp01((t - 0.12) / 0.8))
+    if a2 > 0.01:
+        r2 = rr * 0.7
+        d.add(path(circle(cx, cy, r2), stroke=GLOW_CYAN, sw=2 + 4 * (1 - t), opacity=a2 * 0.6,
+                   extra='filter="%s"' % d.blur(1.5)))
+        d.add(path(circle(cx, cy, r2), stroke="#e6fdff", sw=1.2 + 2 * (1 - t), opacity=a2 * 0.8))
+
+    # bright core
+    rc = 26 + 40 * ease_out(t / 0.3)
+    ac = 1 - smooth(0.1, 0.72, t)
+    if ac > 0.01:
+        g = d.rg([(0, "#ffffff", 1), (0.32, "#ffffff", 0.96), (0.58, "#fff3a0", 0.7), (1, GLOW_GOLD, 0)],
+                 cx=cx, cy=cy, r=rc, user=True)
+        d.add(path(circle(cx, cy, rc), fill=g, opacity=ac))
+    # the first instants get a four-pointed flare across the core
+    af = 1 - t / 0.3
+    if af > 0.01:
+        fs = 40 + 70 * t
+        d.add(path(sparkle(cx, cy, fs), fill="#ffffff", opacity=af * 0.9,
+                   extra='filter="%s"' % d.blur(1.2)))
+        d.add(path(sparkle(cx, cy, fs * 0.55), fill="#ffffff", opacity=af,
+                   extra='transform="rotate(45 %s %s)"' % (f(cx), f(cy))))
+
+    # sparkles and specks flying outward; they outlive the ring a little
+    grow = math.sin(math.pi / 2 * clamp01(t / 0.4)) * (1 - 0.5 * smooth(0.45, 1, t))
+    a_sp = min(1.0, t / 0.1) * (1 - 0.55 * smooth(0.45, 1, t))
+    cols = [("#ffffff", "#e8a21a"), ("#fff3a0", "#e08e12"), ("#d8fdff", "#2a9fd6")]
+    if a_sp > 0.01:
+        for k in range(9):
+            a = math.radians(-90 + 17 + 40 * k)
+            far = (0.62, 1.0, 0.8, 0.94, 0.55, 1.0, 0.72, 0.9, 0.66)[k]
+            size = (1.0, 0.7, 0.85, 1.15, 0.75, 0.95, 0.65, 1.1, 0.8)[k]
+            dist = 26 + 110 * ease_out(t, 1.8) * far
+            x, y = cx + dist * math.cos(a), cy + dist * math.sin(a)
+            s = size * (4 + 12 * grow)
+            fill, edge = cols[k % 3]
+            g = d.rg([(0, fill, 0.8), (1, fill, 0)], cx=x, cy=y, r=s * 1.3, user=True)
+            d.add(path(circle(x, y, s * 1.3), fill=g, opacity=a_sp * 0.7))
+            d.add(path(sparkle(x, y, s), fill=fill, stroke=edge, sw=1.2, opacity=a_sp))
+        for k in range(14):
+            a = math.radians(-90 + 37 + 25.7 * k)
+            far = 0.6 + 0.4 * ((k * 7) % 5) / 4
+            dist = 22 + 120 * ease_out(t, 1.6) * far
+            x, y = cx + dist * math.cos(a), cy + dist * math.sin(a)
+            r = (2 + 1.6 * ((k * 3) % 4) / 3) * (1 - 0.45 * t)
+            col = (GLOW_GOLD, GLOW_CYAN, "#ffffff", GLOW_PINK)[k % 4]
+            d.add(path(circle(x, y, r), fill=col, opacity=a_sp * 0.9))
+    save(d, "merge_flash_%02d" % i)
+
+
+def rrect_ccw(x, y, w, h, r):
+    """Rounded rectangle drawn the other way round: cuts a hole when added to rrect()."""
+    r = min(r, w / 2, h / 2)
+    rr = "A%s %s 0 0 0 " % (f(r), f(r))
+    return ("M%s %s" % (f(x + r), f(y)) + rr + "%s %sV%s" % (f(x), f(y + r), f(y + h - r)) +
+            rr + "%s %sH%s" % (f(x + r), f(y + h), f(x + w - r)) +
+            rr + "%s %sV%s" % (f(x + w), f(y + h - r), f(y + r)) +
+            rr + "%s %sZ" % (f(x + w - r), f(y)))
+
+
+def merge_flash():
+    for i in range(FLASH_FRAMES):
+        flash_frame(i)
+
+
+def gift(d, body, light, shade, lid, lid_light, lid_shade, sw=4.0, shadow=True):
+    """A wrapped gift box drawn in a 200 x 200 frame (bottom at y = 178)."""
+    if shadow:
+        d.add(path(ellipse(100, 182, 72, 9), fill=SHADOW, opacity=0.28, extra='filter="%s"' % d.blur(3)))
+    gold = GOLD
+    box = rrect(38, 96, 124, 82, 12)
+    d.add(shaded(d, box, body, sw=sw, hl=4, sh=7, light=light, shade=shade))
+    cb = d.clip(box)
+    dots = "".join(circle(x, y, 5) for x, y in ((54, 122), (70, 160), (132, 118), (146, 158), (56, 168),
+                                                 (144, 136), (126, 168), (74, 116)))
+    d.add('<g clip-path="%s">' % cb +
+          path(dots, fill=light, opacity=0.55) +
+          # shade the lid casts onto the box
+          path(rrect(30, 96, 140, 9, 0), fill=shade, opacity=0.55) +
+          # ribbons round the box
+          path(rrect(30, 128, 140, 20, 0), fill=gold[1]) +
+          path("M30 131.5H170", stroke=gold[0], sw=3) +
+          path("M30 145.5H170", stroke=gold[2], sw=2.5, opacity=0.8) +
+          path(rrect(88, 90, 24, 100, 0), fill=gold[1]) +
+          path("M91.5 90V190", stroke=gold[0], sw=3) +
+          path("M109.5 90V190", stroke=gold[2], sw=2.5, opacity=0.8) + '</g>')
+    d.add(path("M38 128H88M112 128H162M38 148H88M112 148H162M88 96V178M112 96V178", stroke=INK, sw=2.6))
+    d.add(path(box, stroke=INK, sw=sw))
+
+    lid_d = rrect(28, 72, 144, 32, 10)
+    d.add(shaded(d, lid_d, lid, sw=sw, hl=4, sh=5, light=lid_light, shade=lid_shade))
+    cl = d.clip(lid_d)
+    d.add('<g clip-path="%s">' % cl + path(rrect(88, 60, 24, 50, 0), fill=gold[1]) +
+          path("M91.5 60V110", stroke=gold[0], sw=3) +
+          path("M109.5 60V110", stroke=gold[2], sw=2.5, opacity=0.8) + '</g>')
+    d.add(path("M88 72V104M112 72V104", stroke=INK, sw=2.6))
+    d.add(path(lid_d, stroke=INK, sw=sw))
+    # gloss on the lid, either side of the ribbon
+    d.add(path(rrect(40, 77, 42, 7, 3.5) + rrect(118, 77, 42, 7, 3.5), fill="#ffffff", opacity=0.35))
+    d.add(path(ellipse(38, 81, 5.5, 3), fill="#ffffff", opacity=0.9, extra='transform="rotate(-30 38 81)"'))
+
+    # bow: two tails, two loops and the knot
+    for sx in (-1, 1):
+        def m(pts):
+            return [(100 + sx * (x - 100), y) + tuple(rest) for x, y, *rest in pts]
+        tail = rpoly(m([(95, 72, 3), (66, 110, 2.5), (75, 109, 1), (80, 118, 2.5), (106, 78, 3)]))
+        d.add(shaded(d, tail, gold[1], sw=sw * 0.8, hl=2.5, sh=3, light=gold[0], shade=gold[2]))
+    for sx in (-1, 1):
+        def m(pts):
+            return [(100 + sx * (x - 100), y) + tuple(rest) for x, y, *rest in pts]
+        loop = rpoly(m([(100, 70, 6), (68, 30, 16), (46, 40, 18), (54, 66, 14)]))
+        d.add(shaded(d, loop, gold[1], sw=sw, hl=4, sh=4, light=gold[0], shade=gold[2]))
+        hole = rpoly(m([(92, 64, 4), (70, 44, 8), (62, 50, 8), (66, 61, 6)]))
+        d.add(path(hole, fill="#d98a10", stroke=gold[2], sw=1.4))
+        d.add(path(ellipse(100 - sx * 44, 42, 4.5, 2.5), fill="#ffffff", opacity=0.85,
+                   extra='transform="rotate(%s %s 42)"' % (f(sx * 35), f(100 - sx * 44))))
+    knot = rrect(86, 56, 28, 24, 9)
+    d.add(shaded(d, knot, gold[1], sw=sw, hl=3, sh=4, light=gold[0], shade=gold[2]))
+    d.add(path(ellipse(93, 62, 3.5, 2), fill="#ffffff", opacity=0.85, extra='transform="rotate(-30 93 62)"'))
+
+
+def gift_box():
+    d = Doc(200, 200)
+    gift(d, "#f2554b", "#ff9d8e", "#b72e33", "#ff6a5c", "#ffb1a4", "#c93a3c")
+    d.add(path(sparkle(166, 48, 10), fill="#ffffff", stroke=INK, sw=1.4))
+    d.add(path(sparkle(26, 122, 6), fill="#ffffff", stroke=INK, sw=1.2))
+    save(d, "gift_box")
+
+
+def balloon_path(cx, cy, rx, ry):
+    return ("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+        f(cx), f(cy - ry), f(cx + rx * 1.12), f(cy - ry), f(cx + rx * 1.04), f(cy + ry * 0.6),
+        f(cx), f(cy + ry), f(cx - rx * 1.04), f(cy + ry * 0.6), f(cx - rx * 1.12), f(cy - ry),
+        f(cx), f(cy - ry)))
+
+
+def balloon(d, cx, cy, rx, ry, rot, pal):
+    light, base, dark = pal
+    body = balloon_path(cx, cy, rx, ry)
+    knot = rpoly([(cx, cy + ry - 4), (cx + 8, cy + ry + 9), (cx - 8, cy + ry + 9)], 3)
+    gloss = (path(ellipse(cx - rx * 0.38, cy - ry * 0.42, rx * 0.3, ry * 0.2), fill="#ffffff", opacity=0.38,
+                  extra='transform="rotate(-35 %s %s)"' % (f(cx - rx * 0.38), f(cy - ry * 0.42))) +
+             path(ellipse(cx - rx * 0.5, cy - ry * 0.12, 3.6, 6), fill="#ffffff", opacity=0.85,
+                  extra='transform="rotate(20 %s %s)"' % (f(cx - rx * 0.5), f(cy - ry * 0.12))))
+    return ('<g transform="rotate(%s %s %s)">' % (f(rot), f(cx), f(cy + ry)) +
+            path(knot, fill=dark, stroke=INK, sw=2.4) +
+            shaded(d, body, base, sw=3, hl=4, sh=6, light=light, shade=dark, gloss=gloss) + '</g>')
+
+
+def gift_floating():
+    d = Doc(220, 280)
+    s = 0.6
+    ox, oy = 110 - 100 * s, 274 - 182 * s        # the box's bottom sits at y = 274
+    knot_y = oy + 66 * s
+    balloons = [(52, 102, 31, 37, -16, ("#c9f4ff", "#55c8ff", "#2a79e0")),
+                (168, 102, 31, 37, 16, ("#b8f59a", "#6ad04a", "#34963a")),
+                (110, 58, 38, 45, 0, ("#ff8a7a", "#f2554b", "#b72e33"))]
+    # strings from each balloon's knot down to the bow
+    for cx, cy, rx, ry, rot, _ in balloons:
+        a = math.radians(rot)
+        bx = cx - math.sin(a) * (ry + 9)
+        by = cy + math.cos(a) * (ry + 9)
+        mx = (bx + 110) / 2 + (6 if cx < 110 else -6 if cx > 110 else 5)
+        my = (by + knot_y) / 2
+        string = "M%s %sQ%s %s %s %s" % (f(bx), f(by), f(mx), f(my), f(110), f(knot_y))
+        d.add(path(string, stroke=INK, sw=3.6) + path(string, stroke="#eef2f8", sw=1.4))
+    for cx, cy, rx, ry, rot, pal in balloons:
+        d.add(balloon(d, cx, cy, rx, ry, rot, pal))
+    d.add('<g transform="translate(%s %s) scale(%s)">' % (f(ox), f(oy), f(s)))
+    gift(d, "#9a62ec", "#c79bff", "#6237b8", "#a874f0", "#d2b2ff", "#6f42c4", sw=3 / s, shadow=False)
+    d.add('</g>')
+    d.add(path(sparkle(196, 168, 8), fill="#ffffff", stroke=INK, sw=1.3))
+    d.add(path(sparkle(24, 176, 5.5), fill="#ffffff", stroke=INK, sw=1.2))
+    save(d, "gift_floating")
+
+
+def merge_hint():
+    d = Doc(250, 250)
+    # the frame hugs the inside of the cell's edge, leaving room for its glow
+    outer = rrect(15, 15, 220, 220, 30)
+    inner = rrect(26, 26, 198, 198, 19)
+    band = outer + rrect_ccw(26, 26, 198, 198, 19)
+    # soft outer glow
+    d.add(path(outer, stroke="#e4ff5c", sw=10, opacity=0.85, extra='filter="%s"' % d.blur(3.2)))
+    # faint inner glow that fades before the middle
+    ci = d.clip(inner)
+    d.add('<g clip-path="%s">' % ci + path(inner, stroke="#e8ff8a", sw=22, opacity=0.35,
+                                           extra='filter="%s"' % d.blur(5)) + '</g>')
+    d.add(shaded(d, band, "#a8e83c", sw=2.6, hl=2.5, sh=3, light="#f4ffb0", shade="#4fb43a",
+                 ink="#2c6b2e"))
+    # a gold neon line along the band and a white glint on its top edge
+    d.add(path(rrect(20.5, 20.5, 209, 209, 24.5), stroke="#ffe94a", sw=3.4))
+    d.add(path(rrect(20.5, 20.5, 209, 209, 24.5), stroke="#fffbd0", sw=1.2, opacity=0.9))
+    d.add(path("M44 18H206", stroke="#ffffff", sw=1.8, opacity=0.7))
+    for x, y, sz in ((30, 30, 9), (220, 220, 7), (220, 32, 5)):
+        d.add(path(sparkle(x, y, sz), fill="#ffffff", stroke="#2c6b2e", sw=1.2))
+    save(d, "merge_hint")
+
+
+def button_speed():
+    light, base, dark = ORANGE
+    d = Doc(120, 120)
+    d.add(path(ellipse(60, 109, 38, 5), fill=SHADOW, opacity=0.28, extra='filter="%s"' % d.blur(1.8)))
+    face = circle(60, 52, 45)
+    lip = circle(60, 59, 45)
+    d.add(outline_behind(face, 4))
+    d.add(outline_behind(lip, 4))
+    d.add(path(lip, fill=dark))
+    d.add(path(face, fill=d.lg([(0, light), (0.55, base), (1, mix(base, dark, 0.3))])))
+    d.add(path(ellipse(60, 26, 29, 12.5), fill="#ffffff", opacity=0.33))
+    d.add(path(ellipse(34, 35, 6.5, 3.8), fill="#ffffff", opacity=0.88,
+               extra='transform="rotate(-45 34 35)"'))
+
+    def bolt(ox, oy, sc):
+        pts = [(38, 3), (15, 35), (30, 35), (23, 61), (51, 24), (35, 24), (44, 3)]
+        return rpoly([(ox + (x - 33) * sc, oy + (y - 32) * sc) for x, y in pts], 2.5 * sc)
+    # a second bolt behind the first: double speed
+    d.add(path(bolt(48, 56, 0.78), fill="#ffe94a", stroke=INK, sw=6, extra='paint-order="stroke"'))
+    d.add(white_glyph(bolt(66, 54, 1.0), sw=3))
+    d.add(path(sparkle(94, 26, 6.5), fill="#ffffff", stroke=INK, sw=1.3))
+    save(d, "button_speed")
+
+
+def recycle_arrows(cx, cy, r, sw):
+    """Three chasing arrows round a circle; returns (arc path, arrow heads path)."""
+    arcs, heads = [], []
+    for k in range(3):
+        a0 = math.radians(-90 + 120 * k + 14)
+        a1 = a0 + math.radians(78)
+        arcs.append("M%s %sA%s %s 0 0 1 %s %s" % (
+            f(cx + r * math.cos(a0)), f(cy + r * math.sin(a0)), f(r), f(r),
+            f(cx + r * math.cos(a1)), f(cy + r * math.sin(a1))))
+        # head: a triangle pointing along the circle at the arc's end
+        tx, ty = -math.sin(a1), math.cos(a1)
+        ex, ey = cx + r * math.cos(a1), cy + r * math.sin(a1)
+        nx, ny = math.cos(a1), math.sin(a1)
+        hw, hl = sw * 1.25, sw * 1.55
+        heads.append(rpoly([(ex + nx * hw, ey + ny * hw), (ex + tx * hl, ey + ty * hl),
+                            (ex - nx * hw, ey - ny * hw)], 1.2))
+    return "".join(arcs), "".join(heads)
+
+
+def recycle_bin():
+    d = Doc(160, 160)
+    d.add(path(ellipse(80, 146, 54, 6), fill=SHADOW, opacity=0.28, extra='filter="%s"' % d.blur(2)))
+    d.add('<g transform="translate(0 -4)">')
+    for x in (48, 112):
+        w = circle(x, 141, 9)
+        d.add(path(w, fill="#353b50", stroke=INK, sw=3))
+        d.add(path(circle(x, 141, 3.4), fill="#5d6784"))
+    body = rpoly([(30, 50), (130, 50), (121, 144), (39, 144)], 12)
+    d.add(shaded(d, body, GREEN[1], sw=4, hl=4, sh=7, light=GREEN[0], shade=GREEN[2]))
+    cb = d.clip(body)
+    d.add('<g clip-path="%s">' % cb + path(rrect(20, 50, 120, 9, 0), fill=GREEN[2], opacity=0.5) + '</g>')
+    ribs = "M42 62L47 132M118 62L113 132"
+    d.add(path(ribs, stroke=GREEN[2], sw=4) + path(ribs, stroke=GREEN[0], sw=1.4,
+                                                   extra='transform="translate(-1.5 0)"'))
+    d.add(path(body, stroke=INK, sw=4))
+    # recycle sign
+    arcs, heads = recycle_arrows(80, 97, 22, 6.5)
+    d.add(path(arcs, stroke=INK, sw=6.5 + 6) + path(heads, fill=INK, stroke=INK, sw=6))
+    d.add(path(arcs, stroke="#ffffff", sw=6.5) + path(heads, fill="#ffffff"))
+    # lid with a handle
+    handle = rrect(60, 22, 40, 20, 8)
+    d.add(path(handle, stroke=INK, sw=10) + path(handle, stroke="#2c8f3b", sw=4.5))
+    d.add(path("M66 24.5H94", stroke="#7ee36b", sw=1.6, opacity=0.8))
+    lid = rrect(20, 34, 120, 22, 10)
+    d.add(shaded(d, lid, "#55cf55", sw=4, hl=4, sh=5, light="#a6f28c", shade="#2c8f3b"))
+    d.add(path(rrect(32, 38, 56, 5.5, 2.75), fill="#ffffff", opacity=0.38))
+    d.add(path(ellipse(29, 41, 5, 2.8), fill="#ffffff", opacity=0.88, extra='transform="rotate(-30 29 41)"'))
+    d.add('</g>')
+    save(d, "recycle_bin")
+
+
+def showcase_stand():
+    d = Doc(380, 120)
+    cx, top_y, rx, ry, th = 190, 46, 174, 33, 20
+    d.add(path(ellipse(cx, top_y + th + 20, rx + 2, 15), fill=SHADOW, opacity=0.3,
+               extra='filter="%s"' % d.blur(4)))
+    side = ("M%s %sA%s %s 0 0 0 %s %sV%sA%s %s 0 0 1 %s %sZ" % (
+        f(cx - rx), f(top_y), f(rx), f(ry), f(cx + rx), f(top_y), f(top_y + th), f(rx), f(ry),
+        f(cx - rx), f(top_y + th)))
+    # metallic blue rim: bright band across the middle, dark toward both ends
+    rim = d.lg([(0, "#1f4d98"), (0.12, "#3a92ee"), (0.3, "#8fd0ff"), (0.42, "#ffffff"), (0.5, "#bfe6ff"),
+                (0.7, "#4aa0f2"), (0.9, "#2360b8"), (1, "#1f4d98")])
+    d.add(outline_behind(side, 4))
+    d.add(path(side, fill=rim))
+    cs = d.clip(side)
+    d.add('<g clip-path="%s">' % cs +
+          path(ellipse(cx, top_y + th, rx, ry), stroke="#163a7a", sw=9, opacity=0.55,
+               extra='transform="translate(0 -1)"') +
+          path(ellipse(cx, top_y + 7, rx, ry), stroke="#ffffff", sw=2, opacity=0.55) + '</g>')
+    # little lights round the front of the rim
+    for k in range(-4, 5):
+        a = math.radians(90 + k * 17)
+        x = cx + (rx - 2) * math.cos(a)
+        y = top_y + th * 0.55 + ry * math.sin(a)
+        g = d.rg([(0, "#ffffff", 1), (0.4, GLOW_CYAN, 0.9), (1, GLOW_CYAN, 0)], cx=x, cy=y, r=7, user=True)
+        d.add(path(circle(x, y, 7), fill=g))
+        d.add(path(circle(x, y, 2.3), fill="#ffffff", stroke="#1f4d98", sw=1))
+    # top surface: a light metal rim and a darker deck with grooves and a soft light
+    top = ellipse(cx, top_y, rx, ry)
+    d.add(shaded(d, top, "#8fa6c8", sw=4, hl=3, sh=3, light="#eef5ff", shade="#5d7aa6", grad=False))
+    deck = ellipse(cx, top_y + 1, rx - 14, ry - 6)
+    d.add(path(deck, fill=d.lg([(0, "#566a94"), (1, "#7d93b9")]), stroke="#3b4a6e", sw=2))
+    cd = d.clip(deck)
+    pool = d.rg([(0, "#ffffff", 0.75), (0.45, "#e8f3ff", 0.3), (1, "#e8f3ff", 0)], cx=0.5, cy=0.55, r=0.5)
+    d.add('<g clip-path="%s">' % cd +
+          path(ellipse(cx, top_y + 1, rx - 14, ry - 6), stroke="#1f2a48", sw=8, opacity=0.25,
+               extra='transform="translate(0 3)"') +
+          path(ellipse(cx, top_y + 1, rx - 44, ry - 14), stroke="#8ea3c8", sw=1.5, opacity=0.6) +
+          path(ellipse(cx, top_y + 1, rx - 84, ry - 22), stroke="#8ea3c8", sw=1.5, opacity=0.5) +
+          path(ellipse(cx, top_y + 4, rx - 20, ry - 8), fill=pool) + '</g>')
+    d.add(path(deck, stroke="#3b4a6e", sw=2))
+    d.add(path(top, stroke=INK, sw=4))
+    d.add(path(ellipse(74, 25, 10, 3), fill="#ffffff", opacity=0.85, extra='transform="rotate(-10 74 25)"'))
+    save(d, "showcase_stand")
+
+
+def level_tag():
+    d = Doc(64, 48)
+    # corners of 12 keep the sides straight through the stretched rows (18..30)
+    d.add(path(rrect(3, 4.5, 58, 40, 12), fill=SHADOW, opacity=0.25, extra='filter="%s"' % d.blur(0.9)))
+    tag = rrect(3, 3, 58, 40, 12)
+    d.add(shaded(d, tag, "#2b3553", sw=2, hl=2.5, sh=3.5, light="#6a7aa3", shade="#1c2240",
+                 ink="#1c2240"))
+    d.add(path(rrect(11, 7, 42, 6, 3), fill="#ffffff", opacity=0.12))
+    save(d, "level_tag", [20, 18, 20, 18])
+
+
+def counter_bg():
+    d = Doc(240, 64)
+    pill = rrect(2, 2, 236, 60, 30)
+    d.add(path(pill, fill="#1c2240", opacity=0.78))
+    cp = d.clip(pill)
+    # inner shade: the counter sits sunk into the bar, dark under its top edge with a
+    # faint light lip along the bottom
+    d.add('<g clip-path="%s">' % cp +
+          path(rrect(0, 2, 240, 30, 0), fill=d.lg([(0, "#0a0e24", 0.6), (0.45, "#0a0e24", 0.25),
+                                                     (1, "#0a0e24", 0)])) +
+          path(pill, stroke="#0a0e24", sw=6, opacity=0.35) +
+          path(pill, stroke="#ffffff", sw=3, opacity=0.16, extra='transform="translate(0 -2)"') + '</g>')
+    d.add(path(pill, stroke="#141a34", sw=2, opacity=0.9))
+    save(d, "counter_bg", [36, 30, 36, 30])
+
+
+def showcase_spot():
+    d = Doc(400, 400)
+    # a warm pool: a bright white heart, a broad yellow plateau, a long soft edge
+    g = d.rg([(0, "#ffffff", 0.95), (0.14, "#fffbe4", 0.88), (0.36, "#fff0a6", 0.56),
+              (0.58, "#ffe27e", 0.26), (0.8, "#ffd866", 0.08), (1, "#ffd866", 0)], cx=200, cy=200, r=200,
+             user=True)
+    d.add(path(circle(200, 200, 200), fill=g))
+    save(d, "showcase_spot")
+
+
+# ---------------------------------------------------------------------------
 # Backgrounds (720 x 1280)
 # ---------------------------------------------------------------------------
 def tool_wrench(x, y, s, rot, col):
@@ -781,6 +1206,16 @@ def main():
     white_128()
     glow()
     cell_bg()
+    merge_flash()
+    gift_box()
+    gift_floating()
+    merge_hint()
+    button_speed()
+    recycle_bin()
+    showcase_stand()
+    level_tag()
+    counter_bg()
+    showcase_spot()
     bg_garage()
     bg_menu()
     os.makedirs(OUT, exist_ok=True)
