@@ -224,6 +224,23 @@ engine::Color Utils::ChangeAlpha(engine::Image* image, float alpha) {
     return image->color;
 }
 
+engine::Vector2 Utils::ScreenPointToLocal(const engine::Transform* target, engine::Vector2 screenPoint) {
+    if (target == nullptr) {
+        return {};
+    }
+    const engine::Canvas* canvas = rootCanvasAbove(target);
+    if (canvas == nullptr) {
+        return screenPoint;
+    }
+    // The root canvas is drawn with its centre at the screen centre, one unit = factor pixels.
+    float factor = scaleFactorOf(canvas);
+    engine::Vector2 screen = screenSize();
+    engine::Vector3 onCanvas{(screenPoint.x - screen.x * 0.5f) / factor,
+                             (screenPoint.y - screen.y * 0.5f) / factor, 0.0f};
+    engine::Vector3 world = canvas->transform()->transformPoint(onCanvas);
+    return target->inverseTransformPoint(world).xy();
+}
+
 engine::Vector2 Utils::ScreenSizeInCanvasUnits(const engine::Transform* under) {
     const engine::Canvas* canvas = rootCanvasAbove(under);
     if (canvas == nullptr) {

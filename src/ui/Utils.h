@@ -59,6 +59,10 @@ public:
     // Sets the image colour's alpha (clamped to 0..1) and returns the new colour.
     static engine::Color ChangeAlpha(engine::Image* image, float alpha);
 
+    // A screen point (pixels, origin bottom left) in the local space of a UI object under a root
+    // canvas (its pivot at the origin): where the pointer is, in that object's own units.
+    static engine::Vector2 ScreenPointToLocal(const engine::Transform* target, engine::Vector2 screenPoint);
+
     // The screen's size in canvas units of the root canvas above `under` (else of the UI root):
     // what a UI object has to travel to cross the whole screen.
     static engine::Vector2 ScreenSizeInCanvasUnits(const engine::Transform* under = nullptr);

@@ -234,6 +234,64 @@ TEST_F(UiFixture, TextIsDrawnAndShrinksToFit) {
     EXPECT_LT(text->shownSize(), 60);
 }
 
+TEST_F(UiFixture, ATurnAboutYOrXForeshortensAndHitsWhereItIsSeen) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    GameObject* card = box("card", 0, 0, 80, 40, Color(1, 1, 1));
+    card->transform().setLocalEulerAngles({0, 60, 0}); // seen at half its width
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    int litColumns = 0;
+    for (int x = 0; x < 200; ++x) {
+        litColumns += px[(50 * 200 + static_cast<std::size_t>(x)) * 3] > 128;
+    }
+    EXPECT_NEAR(litColumns, 40, 1);
+    EXPECT_EQ(hitNames(at(15, 0)), std::vector<std::string>{"card"});
+    EXPECT_TRUE(hitNames(at(30, 0)).empty()) << "the turned-away half is not there to hit";
+    card->transform().setLocalEulerAngles({0, 90, 0}); // edge-on
+    EXPECT_TRUE(hitNames(at(2, 0)).empty());
+    card->transform().setLocalEulerAngles({60, 0, 0}); // tipped back: half its height
+    EXPECT_EQ(hitNames(at(0, 8)), std::vector<std::string>{"card"});
+    EXPECT_TRUE(hitNames(at(0, 15)).empty());
+}
+
+TEST_F(UiFixture, APillFitsItsLabelAndTilesMeetWithoutSeams) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    GameObject* pill = box("pill", 0, 20, 10, 30, Color(0, 0, 1));
+    GameObject* label = GameObject::createUI("label", &pill->transform());
+    label->rectTransform()->setSizeDelta({400, 30});
+    Text* text = label->addComponent<Text>();
+    text->fontSize = 20;
+    text->text = "OK";
+    auto* fit = pill->addComponent<FitWidthToText>();
+    fit->text = text;
+    fit->padding = 20;
+    fit->maxWidth = 150;
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    float shortWidth = pill->rectTransform()->sizeDelta().x;
+    TextStyle style{Resources::defaultFont(), 20};
+    EXPECT_NEAR(shortWidth, renderer->measureText("OK", style).x + 20.0f, 0.5f);
+    text->text = "NO AVAILABLE VIDEOS!";
+    renderUI(*renderer);
+    EXPECT_GT(pill->rectTransform()->sizeDelta().x, shortWidth);
+    text->text = "A MESSAGE FAR TOO LONG FOR ANY PILL ON THIS SCREEN";
+    renderUI(*renderer);
+    EXPECT_FLOAT_EQ(pill->rectTransform()->sizeDelta().x, 150.0f);
+
+    // Tiles at fractional places side by side leave no gap between them.
+    pill->setActive(false);
+    for (int i = 0; i < 6; ++i) {
+        box("tile", -60.0f + 13.3f * static_cast<float>(i), -20, 13.3f, 20, Color(1, 1, 1));
+    }
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    for (int x = 40; x < 110; ++x) {
+        EXPECT_GT(px[(70 * 200 + static_cast<std::size_t>(x)) * 3], 128) << "column " << x;
+    }
+}
+
 TEST(ImageComparison, CountsPixelsBeyondTheToleranceAndMarksThem) {
     std::vector<std::uint8_t> a(4 * 3, 100);
     std::vector<std::uint8_t> b = a;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace roadlet::engine {
 namespace {
@@ -56,7 +57,11 @@ struct KeyValueStore::Impl {
     sqlite3* db = nullptr;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache;
     // Pending changes in key order; an empty optional is a deletion.
-    std::map<std::string, std::optional<Value>, std::less<>> pending;
+    using Pending = std::map<std::string, std::optional<Value>, std::less<>>;
+    Pending pending;
+    // Entries of committed changes, kept for the next ones: the same few keys change frame after
+    // frame (the gold above all), and reusing their entries keeps the frame free of heap work.
+    std::vector<Pending::node_type> spare;
     bool pendingDeleteAll = false;
     std::optional<std::filesystem::path> movedAside;
 
@@ -85,9 +90,39 @@ struct KeyValueStore::Impl {
         } else {
             it->second = value;
         }
-        pending.insert_or_assign(std::string(key), std::optional<Value>(std::move(value)));
+        markPending(key, std::optional<Value>(std::move(value)));
         return true;
     }
+
+    void markPending(std::string_view key, std::optional<Value> value) {
+        if (auto found = pending.find(key); found != pending.end()) {
+            found->second = std::move(value);
+            return;
+        }
+        if (spare.empty()) {
+            pending.emplace(std::string(key), std::move(value));
+            return;
+        }
+        Pending::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key().assign(key);
+        node.mapped() = std::move(value);
+        pending.insert(std::move(node));
+    }
+
+    void clearPending() {
+        if (spare.capacity() < kSpareEntries) {
+            spare.reserve(kSpareEntries);
+        }
+        while (!pending.empty()) {
+            if (spare.size() < kSpareEntries) {
+                spare.push_back(pending.extract(pending.begin()));
+            } else {
+                pending.erase(pending.begin());
+            }
+        }
+    }
+    static constexpr std::size_t kSpareEntries = 64;
 
     bool exec(const char* sql, std::string* error = nullptr) const {
         char* message = nullptr;
@@ -210,7 +245,7 @@ struct KeyValueStore::Impl {
 
     bool writePending() {
         if (db == nullptr) {
-            pending.clear();
+            clearPending();
             pendingDeleteAll = false;
             return true;
         }
@@ -269,7 +304,7 @@ struct KeyValueStore::Impl {
                      std::to_string(pending.size()) + " changes kept for the next try: " + error);
             return false;
         }
-        pending.clear();
+        clearPending();
         pendingDeleteAll = false;
         return true;
     }
@@ -363,7 +398,7 @@ bool KeyValueStore::deleteKey(std::string_view key) {
         return false;
     }
     m_Impl->cache.erase(it);
-    m_Impl->pending.insert_or_assign(std::string(key), std::nullopt);
+    m_Impl->markPending(key, std::nullopt);
     return true;
 }
 

@@ -90,7 +90,11 @@ bool Platform::start() {
 
 void Platform::attachToEngine() {
     Screen::setSize(m_Config.logicalWidth, m_Config.logicalHeight);
-    Engine::current().setRenderHook([this] { draw(); });
+    if (m_Config.headless) {
+        Engine::current().setRenderHook(nullptr);
+    } else {
+        Engine::current().setRenderHook([this] { draw(); });
+    }
 }
 
 void Platform::draw() {

@@ -218,16 +218,23 @@ void Transform::lookAt(Vector3 worldPoint, Vector3 up) {
 // ---------------------------------------------------------------- RectTransform
 
 const RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<const RectTransform*>(parent());
+    const Transform* p = parent();
+    return p != nullptr && p->isRect() ? static_cast<const RectTransform*>(p) : nullptr;
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = m_SizeDelta;
-    if (const RectTransform* p = parentRect()) {
-        Vector2 parentSize = p->rect().size();
-        size.x += parentSize.x * (m_AnchorMax.x - m_AnchorMin.x);
-        size.y += parentSize.y * (m_AnchorMax.y - m_AnchorMin.y);
+    // Only stretching anchors make the size depend on the parent.
+    if (m_AnchorMin == m_AnchorMax) {
+        return {-m_Pivot.x * m_SizeDelta.x, -m_Pivot.y * m_SizeDelta.y, m_SizeDelta.x, m_SizeDelta.y};
     }
+    const RectTransform* p = parentRect();
+    return rectWithin(p != nullptr ? p->rect() : Rect{});
+}
+
+Rect RectTransform::rectWithin(const Rect& parentRect) const {
+    Vector2 size = m_SizeDelta;
+    size.x += parentRect.width * (m_AnchorMax.x - m_AnchorMin.x);
+    size.y += parentRect.height * (m_AnchorMax.y - m_AnchorMin.y);
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
 
@@ -246,6 +253,13 @@ Vector2 RectTransform::anchorReference() const {
 Vector3 RectTransform::localPosition() const {
     Vector2 p = anchorReference() + m_AnchoredPosition;
     return {p.x, p.y, m_LocalPosition.z};
+}
+
+Vector3 RectTransform::localPositionWithin(const Rect& pr) const {
+    float ax = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
+    float ay = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
+    return {pr.x + pr.width * ax + m_AnchoredPosition.x, pr.y + pr.height * ay + m_AnchoredPosition.y,
+            m_LocalPosition.z};
 }
 
 void RectTransform::setLocalPosition(Vector3 value) {

@@ -38,15 +38,22 @@ struct Affine {
     float scaleY() const { return std::sqrt(c * c + d * d); }
 };
 
-Affine localAffine(const Transform& t) {
-    Vector3 p = t.localPosition();
+Affine localAffineAt(const Transform& t, Vector3 p) {
     Vector3 s = t.localScale();
-    // The turn about z: where the rotation takes the x axis, in the x/y plane.
-    Vector3 x = t.localRotation() * Vector3::right();
-    float angle = std::atan2(x.y, x.x);
-    float cs = std::cos(angle);
-    float sn = std::sin(angle);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
+    Quaternion q = t.localRotation();
+    if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
+        return {s.x, 0.0f, 0.0f, s.y, p.x, p.y}; // not turned: most of the UI
+    }
+    // The flat UI seen straight on: where the rotation takes the x and y axes, dropped onto the
+    // screen plane. A turn about z turns the picture; a turn about y or x foreshortens it (a card
+    // turning on a turntable), and at 90 degrees it is edge-on and draws nothing.
+    Vector3 x = q * Vector3::right();
+    Vector3 y = q * Vector3::up();
+    return {x.x * s.x, x.y * s.x, y.x * s.y, y.y * s.y, p.x, p.y};
+}
+
+Affine localAffine(const Transform& t) {
+    return localAffineAt(t, t.localPosition());
 }
 
 ScreenRect boundsOf(const Affine& m, const Rect& r) {
@@ -71,16 +78,22 @@ bool clipContains(const std::vector<ScreenRect>& clips, Vector2 p) {
     return true;
 }
 
-std::vector<Canvas*> rootCanvasesInOrder() {
-    std::vector<Canvas*> roots;
+// The list is kept from call to call (it is asked for every frame, to draw and to hit); the walks
+// that use it never ask for it again while they run.
+const std::vector<Canvas*>& rootCanvasesInOrder() {
+    static std::vector<Canvas*> roots;
+    roots.clear();
     for (Canvas* canvas : Canvas::enabledCanvases()) {
         if (canvas->isActiveAndEnabled() && canvas->renderMode != Canvas::RenderMode::WorldSpace &&
             canvas->isRootCanvas() && canvas->gameObject()->rectTransform() != nullptr) {
-            roots.push_back(canvas);
+            // Insertion keeps equal sorting orders in enabling order, as a stable sort would.
+            auto at =
+                std::upper_bound(roots.begin(), roots.end(), canvas, [](const Canvas* x, const Canvas* y) {
+                    return x->sortingOrder < y->sortingOrder;
+                });
+            roots.insert(at, canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* x, const Canvas* y) { return x->sortingOrder < y->sortingOrder; });
     return roots;
 }
 
@@ -104,15 +117,38 @@ struct UiWalker {
                     -canvasFactor,
                     static_cast<float>(Screen::width()) * 0.5f,
                     static_cast<float>(Screen::height()) * 0.5f};
-        visit(*canvas.gameObject(), root, 1.0f, true, true);
+        visit(*canvas.gameObject(), root, 1.0f, true, Rect{});
     }
 
-    void visit(GameObject& object, const Affine& m, float alpha, bool blocks, bool isRoot) {
+    // `parentRect`: the parent's rectangle (none above a root), so no rectangle is worked out twice.
+    void visit(GameObject& object, const Affine& m, float alpha, bool blocks, const Rect& parentRect) {
         if (!object.activeInHierarchy()) {
             return;
         }
-        if (auto* group = object.getComponent<CanvasGroup>();
-            group != nullptr && group->isActiveAndEnabled()) {
+        CanvasGroup* group = nullptr;
+        FitWidthToText* fit = nullptr;
+        bool masked = false;
+        bool graphics = false;
+        for (const auto& c : object.components()) {
+            switch (c->uiRole()) {
+            case Component::UiRole::CanvasGroup:
+                group = group != nullptr ? group : static_cast<CanvasGroup*>(c.get());
+                break;
+            case Component::UiRole::FitWidthToText:
+                fit = fit != nullptr ? fit : static_cast<FitWidthToText*>(c.get());
+                break;
+            case Component::UiRole::RectMask:
+                masked = masked || !c->destroyRequested();
+                break;
+            case Component::UiRole::Image:
+            case Component::UiRole::Text:
+                graphics = true;
+                break;
+            case Component::UiRole::None:
+                break;
+            }
+        }
+        if (group != nullptr && !group->destroyRequested() && group->isActiveAndEnabled()) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
             blocks = blocks && group->blocksRaycasts;
         }
@@ -122,25 +158,36 @@ struct UiWalker {
         if (hits != nullptr && !blocks) {
             return; // nothing of it can be hit
         }
-        RectTransform* rt = object.rectTransform();
-        Rect rect = rt != nullptr ? rt->rect() : Rect{};
-        for (const auto& c : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic == nullptr || !graphic->enabled() || c->destroyRequested()) {
-                continue;
-            }
-            ++depth;
-            if (renderer != nullptr) {
-                if (auto* image = dynamic_cast<Image*>(graphic)) {
-                    drawImage(*image, m, rect, alpha);
-                } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-                    drawText(*text, m, rect, alpha);
+        RectTransform* rt =
+            object.transform().isRect() ? static_cast<RectTransform*>(&object.transform()) : nullptr;
+        if (renderer != nullptr && rt != nullptr && fit != nullptr && fit->text != nullptr &&
+            !fit->destroyRequested()) {
+            fitWidth(*fit, *rt);
+        }
+        Rect rect = rt != nullptr ? rt->rectWithin(parentRect) : Rect{};
+        if (graphics) {
+            for (const auto& c : object.components()) {
+                Component::UiRole role = c->uiRole();
+                if (role != Component::UiRole::Image && role != Component::UiRole::Text) {
+                    continue;
                 }
-            } else if (hits != nullptr && graphic->raycastTarget && hitTest(m, rect)) {
-                hits->push_back({&object, depth});
+                auto* graphic = static_cast<Graphic*>(c.get());
+                if (!graphic->enabled() || c->destroyRequested()) {
+                    continue;
+                }
+                ++depth;
+                if (renderer != nullptr) {
+                    if (role == Component::UiRole::Image) {
+                        drawImage(*static_cast<Image*>(graphic), m, rect, alpha);
+                    } else {
+                        drawText(*static_cast<Text*>(graphic), m, rect, alpha);
+                    }
+                } else if (hits != nullptr && graphic->raycastTarget && hitTest(m, rect)) {
+                    hits->push_back({&object, depth});
+                }
             }
         }
-        bool masked = rt != nullptr && object.getComponent<RectMask>() != nullptr;
+        masked = masked && rt != nullptr;
         if (masked) {
             clips.push_back(boundsOf(m, rect));
             if (renderer != nullptr) {
@@ -150,7 +197,9 @@ struct UiWalker {
         const auto& children = object.transform().children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             Transform* child = children[i];
-            visit(*child->gameObject(), m * localAffine(*child), alpha, blocks, false);
+            Vector3 at = child->isRect() ? static_cast<RectTransform*>(child)->localPositionWithin(rect)
+                                         : child->localPosition();
+            visit(*child->gameObject(), m * localAffineAt(*child, at), alpha, blocks, rect);
         }
         if (masked) {
             clips.pop_back();
@@ -158,7 +207,27 @@ struct UiWalker {
                 renderer->popClip();
             }
         }
-        (void)isRoot;
+    }
+
+    void fitWidth(FitWidthToText& fit, RectTransform& rt) {
+        const Text& text = *fit.text;
+        if (fit.m_MeasuredText == text.text && fit.m_MeasuredSize == text.fontSize) {
+            return;
+        }
+        fit.m_MeasuredText = text.text;
+        fit.m_MeasuredSize = text.fontSize;
+        float width = 0.0f;
+        std::shared_ptr<const Font> font = text.font ? text.font : Resources::defaultFont();
+        if (font && !text.text.empty()) {
+            TextStyle style;
+            style.font = font;
+            style.outlineWidth = text.outlineWidth * canvasFactor;
+            style.pixelSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasFactor)));
+            width = renderer->measureText(text.text, style).x / canvasFactor;
+        }
+        width = std::clamp(width + fit.padding, fit.minWidth, fit.maxWidth);
+        rt.setSizeDelta({width, rt.sizeDelta().y});
     }
 
     bool hitTest(const Affine& m, const Rect& rect) const {
@@ -181,8 +250,16 @@ struct UiWalker {
         if (m.axisAligned()) {
             Vector2 p0 = m.apply({r.x, r.y});
             Vector2 p1 = m.apply({r.x + r.width, r.y + r.height});
-            ScreenRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
-                           std::fabs(p1.y - p0.y)};
+            // Edges on whole pixels: pieces that share an edge (the nine patches of a sliced
+            // picture, tiles side by side) then meet exactly, with no seam between them.
+            float left = std::round(std::min(p0.x, p1.x));
+            float top = std::round(std::min(p0.y, p1.y));
+            float right = std::round(std::max(p0.x, p1.x));
+            float bottom = std::round(std::max(p0.y, p1.y));
+            if (right <= left || bottom <= top) {
+                return;
+            }
+            ScreenRect dst{left, top, right - left, bottom - top};
             bool flipX = (p1.x < p0.x) != (r.width < 0.0f);
             bool flipY = (p1.y > p0.y) != (r.height < 0.0f);
             if (texture != nullptr) {

@@ -27,6 +27,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,8 +84,14 @@ public:
     bool awoken() const { return m_Awoken; }
     bool started() const { return m_Started; }
 
+    // What a component is to the UI walker, which draws and hits the UI every frame and so must not
+    // find out by casting: set once by the UI components' constructors.
+    enum class UiRole : std::uint8_t { None, CanvasGroup, Image, Text, RectMask, FitWidthToText };
+    UiRole uiRole() const { return m_UiRole; }
+
 protected:
     Component() = default;
+    UiRole m_UiRole = UiRole::None;
     // Transforms are not behaviours: they get no hooks and cannot be disabled.
     virtual bool isBehaviour() const { return true; }
 

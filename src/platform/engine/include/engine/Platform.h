@@ -42,7 +42,11 @@ public:
     // replaced, as a restart does).
     void attachToEngine();
     // One frame: events, the engine's frame (UI drawn in its render phase), present, pacing.
+    // Headless frames draw nothing: nobody sees them, so the picture is drawn when it is asked
+    // for (screenshot, drawNow), which lets headless runs go as fast as the game logic allows.
     void frame();
+    // Draws the current state onto the renderer now.
+    void drawNow() { draw(); }
     // Runs frames until the window closes or Application::quit() is called; the application quit
     // hooks run and the store is saved at the end.
     void run();

@@ -75,8 +75,12 @@ public:
     void rotateAround(Vector3 point, Vector3 axis, float degrees);
     void lookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
+    // A RectTransform (known without a cast; the UI asks this for every object every frame).
+    bool isRect() const { return m_IsRect; }
+
 protected:
     bool isBehaviour() const override { return false; }
+    bool m_IsRect = false;
     // Position of this transform's origin in its parent's space (UI transforms derive it from their
     // anchors).
     Vector3 m_LocalPosition;
@@ -110,6 +114,7 @@ struct Rect {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { m_IsRect = true; }
     Vector2 anchorMin() const { return m_AnchorMin; }
     void setAnchorMin(Vector2 v) { m_AnchorMin = v; }
     Vector2 anchorMax() const { return m_AnchorMax; }
@@ -138,6 +143,10 @@ public:
     Vector2 size() const { return rect().size(); }
     // The parent's rectangle, or none at a UI root.
     const RectTransform* parentRect() const;
+
+    // The same two, given the parent's rectangle (for walks down the tree that already have it).
+    Rect rectWithin(const Rect& parentRect) const;
+    Vector3 localPositionWithin(const Rect& parentRect) const;
 
     // The local position follows from anchors and anchored position; setting it moves the anchored
     // position.

@@ -7,7 +7,8 @@
 // Root canvases measure the screen: a CanvasScaler in ScaleWithScreenSize mode sizes the canvas so
 // that its reference resolution matches the screen's width (match 0), height (match 1) or a blend;
 // one canvas unit is then screen pixels / scale factor. UI objects are drawn with their position,
-// z rotation and x/y scale (rotations about x or y are ignored on a flat UI).
+// rotation and x/y scale as seen straight on: a turn about z turns them, a turn about y or x
+// foreshortens them (seen edge-on at 90 degrees).
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -68,6 +69,7 @@ public:
 // Alpha, interaction and raycast blocking for a whole subtree; alphas multiply down the tree.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { m_UiRole = UiRole::CanvasGroup; }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -87,6 +89,7 @@ public:
 
 class Image : public Graphic {
 public:
+    Image() { m_UiRole = UiRole::Image; }
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     std::shared_ptr<const Sprite> sprite;
@@ -130,7 +133,10 @@ public:
     float outlineWidth = 0.0f;
     Color outlineColor = Color::black();
 
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        m_UiRole = UiRole::Text;
+    }
 
     // The size the text is drawn at (fontSize, or smaller with bestFit); worked out by the renderer.
     int shownSize() const { return m_FitSize > 0 ? m_FitSize : fontSize; }
@@ -146,7 +152,26 @@ private:
 };
 
 // Clips its children (drawing and hits) to its own rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    RectMask() { m_UiRole = UiRole::RectMask; }
+};
+
+// Sizes its rectangle's width to a label's text plus padding (within minWidth..maxWidth), so a pill
+// or a tag hugs whatever it says. Measured when the text changes, while the UI is drawn.
+class FitWidthToText : public Component {
+public:
+    FitWidthToText() { m_UiRole = UiRole::FitWidthToText; }
+    Text* text = nullptr;
+    float padding = 40.0f;
+    float minWidth = 0.0f;
+    float maxWidth = 100000.0f;
+
+private:
+    friend struct UiWalker;
+    std::string m_MeasuredText;
+    int m_MeasuredSize = -1;
+};
 
 // Where a UI object's rectangle is on the screen (pixels, origin at the bottom left), through its
 // root canvas; nothing when it is not under an active canvas.
