@@ -46,7 +46,7 @@ const char* usageText() {
   --frame-time S      seconds each frame advances the game (headless default 1/45)
   --seed N            seed of the random generator
   --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
-  --screen NAME       the screen to start on
+  --screen NAME       the screen to start on: board (the garage board, the default) or demo
   --script FILE       play a test script headless (see the README for its commands)
   --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
   --windowed          with --script: play it in a real window instead of headless

@@ -29,7 +29,7 @@ struct GameOptions {
     // The local date and time the calendar starts at ("yyyy-MM-dd HH:mm:ss").
     std::optional<std::string> clock;
     std::optional<std::filesystem::path> script;
-    std::string screen = "demo";
+    std::string screen = "board";
     bool audio = true;
     // Play a script in a real window.
     bool windowed = false;

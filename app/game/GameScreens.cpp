@@ -3,10 +3,13 @@
 namespace roadlet::app {
 
 void buildDemoScreen();
+void registerBoardScreen();
 
 void registerGameScreens() {
-    // The first screen until the garage and the road exist: the UI framework at work.
+    // A sample of the UI framework at work.
     Screens::add("demo", [] { buildDemoScreen(); });
+    // The merge board on its own, until the garage screen that holds it arrives.
+    registerBoardScreen();
 }
 
 } // namespace roadlet::app

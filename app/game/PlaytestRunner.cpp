@@ -27,6 +27,7 @@ struct CommandEntry {
 
 std::map<std::string, CommandEntry>& commands();
 std::map<std::string, std::function<nlohmann::json()>>& sections();
+std::map<std::string, PlaytestRunner::TargetForm>& targetForms();
 
 double number(PlaytestRunner& r, const std::string& text, const std::string& what) {
     double v = 0;
@@ -156,6 +157,11 @@ void builtIns() {
                                                            : r.targetPoint(a[0]));
                         r.runFrames(1);
                     }};
+    c["move"] = {"move TARGET", [](PlaytestRunner& r, const PlaytestRunner::Args& a) {
+                     need(r, a, 1, 1, "move");
+                     engine::Input::moveTo(r.targetPoint(a[0]));
+                     r.runFrames(1);
+                 }};
     c["hold"] = {"hold TARGET SECONDS", [](PlaytestRunner& r, const PlaytestRunner::Args& a) {
                      need(r, a, 2, 2, "hold");
                      engine::Vector2 p = r.targetPoint(a[0]);
@@ -292,6 +298,11 @@ std::map<std::string, CommandEntry>& commands() {
     return table;
 }
 
+std::map<std::string, PlaytestRunner::TargetForm>& targetForms() {
+    static std::map<std::string, PlaytestRunner::TargetForm> table;
+    return table;
+}
+
 std::map<std::string, std::function<nlohmann::json()>>& sections() {
     static std::map<std::string, std::function<nlohmann::json()>> table;
     return table;
@@ -339,6 +350,10 @@ void PlaytestRunner::addCommand(const std::string& name, std::string usage, Comm
     commands()[name] = {std::move(usage), std::move(command)};
 }
 
+void PlaytestRunner::addTargetForm(const std::string& prefix, TargetForm resolve) {
+    targetForms()[prefix] = std::move(resolve);
+}
+
 void PlaytestRunner::addDumpSection(const std::string& name, std::function<nlohmann::json()> section) {
     builtIns();
     sections()[name] = std::move(section);
@@ -373,6 +388,12 @@ engine::Vector2 PlaytestRunner::targetPoint(const std::string& target) {
         float scale = static_cast<float>(engine::Screen::width()) / 720.0f;
         return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
     }
+    if (std::size_t colon = target.find(':'); colon != std::string::npos) {
+        auto it = targetForms().find(target.substr(0, colon));
+        if (it != targetForms().end()) {
+            return it->second(*this, target.substr(colon + 1));
+        }
+    }
     engine::GameObject* object = engine::GameObject::find(target);
     if (object == nullptr) {
         fail("there is no active object \"" + target + "\"");
@@ -389,6 +410,11 @@ void PlaytestRunner::fail(const std::string& message) {
 }
 
 void PlaytestRunner::runLine(const Args& words) {
+    // A screen just built (at start-up or by a restart) has not run its first frame yet; the
+    // script sees it as the player does, started.
+    if (engine::Time::frameCount() == 0) {
+        runFrames(1);
+    }
     auto it = commands().find(words[0]);
     if (it == commands().end()) {
         fail("unknown command \"" + words[0] + "\"");

@@ -36,6 +36,10 @@ public:
 
     // Adds a command (`usage` is shown with argument errors).
     static void addCommand(const std::string& name, std::string usage, Command command);
+    // Adds a target form: "prefix:rest" (say "cell:1,2") resolves to a screen point through
+    // `resolve`, which calls fail() for a bad rest.
+    using TargetForm = std::function<engine::Vector2(PlaytestRunner&, const std::string& rest)>;
+    static void addTargetForm(const std::string& prefix, TargetForm resolve);
     // Adds a section to the state dump.
     static void addDumpSection(const std::string& name, std::function<nlohmann::json()> section);
     nlohmann::json dump() const;
@@ -44,8 +48,9 @@ public:
     GameApp& app() { return m_App; }
     void runFrames(int frames);
     void runSeconds(double seconds);
-    // A target as a screen point: "@x,y" in canvas units (origin bottom left of the 720-wide canvas)
-    // or the path of an active UI object (its centre).
+    // A target as a screen point: "@x,y" in canvas units (origin bottom left of the 720-wide canvas),
+    // a form added with addTargetForm ("cell:row,column"), or the path of an active UI object (its
+    // centre).
     engine::Vector2 targetPoint(const std::string& target);
     [[noreturn]] void fail(const std::string& message);
     const std::filesystem::path& outputFolder() const { return m_Output; }

@@ -2,7 +2,10 @@
 
 #include "core/TextTrim.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace roadlet {
 
@@ -37,8 +40,26 @@ std::optional<BigInteger> parseBigInteger(std::string_view text) {
     return negative ? BigInteger(-value) : value;
 }
 
+std::string_view decimalDigits(const BigInteger& value, char (&buffer)[24], std::string& spill) {
+    BigInteger magnitude = value < 0 ? BigInteger(-value) : value;
+    if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude.convert_to<std::uint64_t>());
+        return {buffer, static_cast<std::size_t>(end - buffer)};
+    }
+    spill = magnitude.str();
+    return spill;
+}
+
 std::string toDecimalText(const BigInteger& value) {
-    return value.str();
+    char buffer[24];
+    std::string spill;
+    std::string_view digits = decimalDigits(value, buffer, spill);
+    std::string text;
+    if (value < 0) {
+        text += '-';
+    }
+    text += digits;
+    return text;
 }
 
 BigInteger truncToBigInteger(double value) {

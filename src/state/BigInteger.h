@@ -18,6 +18,9 @@ std::optional<BigInteger> parseBigInteger(std::string_view text);
 
 // Plain decimal text, "-" first when negative.
 std::string toDecimalText(const BigInteger& value);
+// The decimal digits of |value| (no sign) in `buffer` when they fit 64 bits (the view points into
+// it), else in `spill`; no heap use for everyday amounts of gold.
+std::string_view decimalDigits(const BigInteger& value, char (&buffer)[24], std::string& spill);
 
 // The value with its fraction cut off (toward zero). Not-a-number and infinities give 0.
 BigInteger truncToBigInteger(double value);

@@ -1,5 +1,6 @@
 #include "state/G.h"
 
+#include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/CalendarClock.h"
 #include "engine/KeyValueStore.h"
@@ -123,6 +124,9 @@ void G::Roadlet::setLevel(std::int32_t value) {
 // ---------------------------------------------------------------- start-up and the day
 
 void G::loadData() {
+    // A restart of the game (or the next test) starts from a fresh state again.
+    static const bool registered = (StaticResets::add(&G::resetForTests), true);
+    (void)registered;
     resetDataByDaily();
     player.load();
     loadComposeElementBuyTimes();

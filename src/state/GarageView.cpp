@@ -1,5 +1,7 @@
 #include "state/GarageView.h"
 
+#include "core/StaticResets.h"
+
 namespace roadlet {
 namespace {
 GarageView* g_Current = nullptr;
@@ -9,6 +11,8 @@ GarageView* GarageView::current() {
     return g_Current;
 }
 void GarageView::attach(GarageView* view) {
+    static const bool registered = (StaticResets::add([] { g_Current = nullptr; }), true);
+    (void)registered;
     g_Current = view;
 }
 void GarageView::detach(GarageView* view) {

@@ -194,21 +194,33 @@ std::string ToolUtils::bigIntegerSuffix(std::size_t digits) {
 }
 
 std::string ToolUtils::formatBigIntger(const BigInteger& value) {
-    std::string digits = (value < 0 ? BigInteger(-value) : value).str();
-    std::string sign = value < 0 ? "-" : "";
+    // Short texts all the way (no heap for everyday amounts): the counters redraw this often.
+    char buffer[24];
+    std::string spill;
+    std::string_view digits = decimalDigits(value, buffer, spill);
+    std::string text;
+    if (value < 0) {
+        text += '-';
+    }
     std::size_t index = (digits.size() - 1) / 3;
     if (index >= std::size_t{6 + 26 * 26}) {
         // Past "zz": mantissa with two cut decimals and the power of ten.
-        return sign + digits.substr(0, 1) + "." + digits.substr(1, 2) + "e" +
-               std::to_string(digits.size() - 1);
+        text += digits.substr(0, 1);
+        text += '.';
+        text += digits.substr(1, 2);
+        text += 'e';
+        text += std::to_string(digits.size() - 1);
+        return text;
     }
     // The first group of the thousands-grouped text, then the first two digits of the next.
     std::size_t lead = digits.size() - index * 3;
-    std::string text = sign + digits.substr(0, lead);
+    text += digits.substr(0, lead);
     if (index > 0) {
-        text += "." + digits.substr(lead, 2);
+        text += '.';
+        text += digits.substr(lead, 2);
     }
-    return text + bigIntegerSuffix(digits.size());
+    text += bigIntegerSuffix(digits.size());
+    return text;
 }
 
 } // namespace roadlet

@@ -86,8 +86,9 @@ protected:
         registerGameScreens();
     }
     void TearDown() override { roadlet::resetProcessState(); }
-    std::unique_ptr<GameApp> start(bool headless) {
+    std::unique_ptr<GameApp> start(bool headless, const char* screen = "demo") {
         GameOptions options;
+        options.screen = screen;
         options.headless = headless;
         options.audio = false;
         options.frameTime = 1.0f / 45.0f; // the same frames in a window as headless
@@ -110,7 +111,21 @@ TEST_F(Golden, DemoPanelHeadless) {
     ASSERT_NE(app, nullptr);
     PlaytestRunner runner(*app, dir / "out");
     ASSERT_EQ(runner.runText("tap OpenPanel\nwait 0.6\n"), 0) << runner.lastMessage();
+    app->platform().drawNow();
     compareWithGolden(app->platform().renderer(), "demo-panel");
+}
+
+TEST_F(Golden, BoardWhileACarIsDragged) {
+    auto app = start(true, "board");
+    ASSERT_NE(app, nullptr);
+    PlaytestRunner runner(*app, dir / "out");
+    // Three bought cars, one lifted over its neighbour: the hints, the placeholder, the big bin.
+    ASSERT_EQ(runner.runText("tap BuyButton\ntap BuyButton\ntap BuyButton\nwait 0.5\n"
+                             "press cell:0,0\nframes 2\nmove cell:1,1\nframes 20\n"),
+              0)
+        << runner.lastMessage();
+    app->platform().drawNow();
+    compareWithGolden(app->platform().renderer(), "board-drag");
 }
 
 TEST_F(Golden, DemoPanelInAWindow) {

@@ -1,6 +1,7 @@
 #include "PlaytestRunner.h"
 #include "GameApp.h"
 
+#include "GameSession.h"
 #include "core/ProcessReset.h"
 #include "engine/Renderer.h"
 #include "support/TempDir.h"
@@ -14,29 +15,9 @@ using roadlet::testing::TempDir;
 
 namespace {
 
-class Playtest : public ::testing::Test {
+class Playtest : public roadlet::testing::GameSession {
 protected:
-    void SetUp() override {
-        roadlet::resetProcessState();
-        registerGameScreens();
-        GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.path();
-        options.seed = 7;
-        options.clock = "2026-12-22 10:00:00";
-        options.screen = "demo";
-        app = std::make_unique<GameApp>(options);
-        ASSERT_TRUE(app->start());
-        runner = std::make_unique<PlaytestRunner>(*app, dir / "out");
-    }
-    void TearDown() override {
-        runner.reset();
-        app.reset();
-        roadlet::resetProcessState();
-    }
-    TempDir dir;
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<PlaytestRunner> runner;
+    void SetUp() override { startGame("demo", 7); }
 };
 
 TEST_F(Playtest, TapsAButtonAndChecksTheState) {

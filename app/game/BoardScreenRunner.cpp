@@ -1,0 +1,150 @@
+// The garage board in the game and in the playtest runner: the "board" screen, its dump section,
+// the "cell:row,column" target and the answer the runner gives in place of the host's ad dialog.
+
+#include "GameApp.h"
+#include "PlaytestRunner.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/UI.h"
+#include "garage/AdGate.h"
+#include "garage/BoardScreen.h"
+#include "garage/ComposeHandleLayer.h"
+#include "garage/Menu.h"
+#include "garage/Model_AddEleBtn.h"
+#include "garage/Model_ComposeElementBase.h"
+#include "garage/Model_GiftRandom.h"
+#include "state/G.h"
+
+#include <charconv>
+#include <string>
+
+namespace roadlet::app {
+namespace {
+
+nlohmann::json bigNumber(const BigInteger& value) {
+    return static_cast<double>(value);
+}
+
+nlohmann::json boardSection() {
+    Menu* menu = Menu::instance;
+    ComposeHandleLayer* board = menu != nullptr ? menu->composeLogic : nullptr;
+    if (board == nullptr) {
+        return nullptr;
+    }
+    nlohmann::json cells = nlohmann::json::array();
+    int cars = 0;
+    int giftBoxes = 0;
+    for (int i = 0; i < board->m_ComposeMapUnitCount; ++i) {
+        int row = i / board->m_ComposeMapColumn;
+        int column = i % board->m_ComposeMapColumn;
+        Model_ComposeElementBase* piece = board->pieceAt(row, column);
+        int level = piece != nullptr ? piece->level() : 0;
+        cars += level > 0;
+        giftBoxes += level == -1;
+        cells.push_back({{"row", row}, {"column", column}, {"level", level}});
+    }
+    int randomGifts = 0;
+    if (board->m_SelfUI != nullptr) {
+        for (engine::Transform* child : board->m_SelfUI->children()) {
+            randomGifts += child->gameObject()->activeInHierarchy() &&
+                           child->gameObject()->getComponent<Model_GiftRandom>() != nullptr;
+        }
+    }
+    G::WillCreateEleInfo offer = G::GetWillCreateEleInfo();
+    nlohmann::json buyCounts = G::m_ComposeElementBuyTimesArr;
+    return nlohmann::json{
+        {"layout",
+         {{"rows", board->m_ComposeMapRow},
+          {"columns", board->m_ComposeMapColumn},
+          {"cells", board->m_ComposeMapUnitCount}}},
+        {"cells", cells},
+        {"cars", cars},
+        {"giftBoxes", giftBoxes},
+        {"randomGifts", randomGifts},
+        {"dragging", static_cast<bool>(board->m_SelectElement)},
+        {"offer",
+         {{"level", offer.level}, {"price", bigNumber(offer.price)}, {"priceExact", offer.price.str()}}},
+        {"buttonPrice",
+         menu->addComppseEleBtn != nullptr ? bigNumber(menu->addComppseEleBtn->costNum) : nullptr},
+        {"highestLevel", G::curMaxComposeEleLevel()},
+        {"drivingCar", G::curUseComposeEleLevel()},
+        {"guideStep", G::newbieGuideStep()},
+        {"buyCounts", buyCounts},
+        {"mergeCounts", G::getComposeEleTimesDetailed()},
+        {"incomePerSecond", board->getGoldIncomeOfSecond()},
+        {"timers", {{"giftBox", board->nextGiftBoxIn()}, {"randomGift", board->nextRandomGiftIn()}}},
+        {"record", engine::KeyValueStore::shared().getString(G::KEY_COMPOSE_ELEMENT_DATA)},
+        {"muted", engine::Audio::soundsMuted()},
+    };
+}
+
+nlohmann::json playerSection() {
+    return nlohmann::json{{"level", G::player.level()},          {"exp", G::player.getExp()},
+                          {"gold", bigNumber(G::player.gold())}, {"goldExact", G::player.gold().str()},
+                          {"diamond", G::player.diamond()},      {"cellsOwned", G::player.hasMapUnitCount()}};
+}
+
+int wholeNumber(PlaytestRunner& r, std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+        r.fail("a cell is written cell:row,column with whole numbers, not \"cell:" + std::string(text) +
+               "\"");
+    }
+    return value;
+}
+
+engine::Vector2 cellPoint(PlaytestRunner& r, const std::string& rest) {
+    std::size_t comma = rest.find(',');
+    if (comma == std::string::npos) {
+        r.fail("a cell is written cell:row,column, not \"cell:" + rest + "\"");
+    }
+    int row = wholeNumber(r, std::string_view(rest).substr(0, comma));
+    int column = wholeNumber(r, std::string_view(rest).substr(comma + 1));
+    ComposeHandleLayer* board = Menu::instance != nullptr ? Menu::instance->composeLogic : nullptr;
+    if (board == nullptr) {
+        r.fail("there is no board on this screen");
+    }
+    if (!board->isCell(row, column)) {
+        r.fail("the board has no cell " + rest + " (it is " + std::to_string(board->m_ComposeMapRow) + " x " +
+               std::to_string(board->m_ComposeMapColumn) + " with " +
+               std::to_string(board->m_ComposeMapUnitCount) + " cells)");
+    }
+    auto index = static_cast<std::size_t>(row * board->m_ComposeMapColumn + column);
+    engine::GameObject* cell =
+        index < board->m_MapUnitList.size() ? board->m_MapUnitList[index].get() : nullptr;
+    std::optional<engine::Rect> rect = cell != nullptr ? engine::screenRectOf(*cell) : std::nullopt;
+    if (!rect) {
+        r.fail("the cell " + rest + " is not on screen");
+    }
+    return rect->center();
+}
+
+void answerVideos(PlaytestRunner& r, const PlaytestRunner::Args& a) {
+    if (a.size() != 1) {
+        r.fail("video: wrong number of arguments");
+    }
+    if (a[0] == "watched" || a[0] == "closed") {
+        bool watched = a[0] == "watched";
+        AdGate::setVideoHost([watched](AdGate::Closed closed, AdGate::NotFill) { closed(watched); });
+    } else if (a[0] == "none") {
+        AdGate::setVideoHost(nullptr);
+    } else {
+        r.fail("video: say watched, closed or none, not \"" + a[0] + "\"");
+    }
+}
+
+} // namespace
+
+void registerBoardScreen() {
+    Screens::add("board", [] {
+        PlaytestRunner::addDumpSection("board", boardSection);
+        PlaytestRunner::addDumpSection("player", playerSection);
+        PlaytestRunner::addTargetForm("cell", cellPoint);
+        PlaytestRunner::addCommand("video", "video watched|closed|none", answerVideos);
+        buildBoardScreen();
+    });
+}
+
+} // namespace roadlet::app

@@ -1,0 +1,229 @@
+#include "garage/Menu.h"
+
+#include "core/StaticResets.h"
+#include "core/Trace.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "garage/AdGate.h"
+#include "garage/ComposeHandleLayer.h"
+#include "garage/Model_AddEleBtn.h"
+#include "garage/Model_ShowComposeEle.h"
+#include "garage/Model_addSpeedBtn.h"
+#include "garage/SoundManager.h"
+#include "state/DictManger.h"
+#include "state/Economy.h"
+#include "state/G.h"
+#include "state/ToolUtils.h"
+#include "ui/UIButton.h"
+#include "ui/UIPanelManager.h"
+
+#include <string>
+
+namespace roadlet {
+namespace {
+constexpr float kRecycleBinGrown = 1.3f;
+constexpr float kRecycleBinTime = 0.12f;
+} // namespace
+
+void Menu::Awake() {
+    static const bool registered = (StaticResets::add([] { instance = nullptr; }), true);
+    (void)registered;
+    engine::Time::setTargetFrameRate(45);
+    instance = this;
+    GarageView::attach(this);
+    if (addComppseEleBtn != nullptr) {
+        addComppseEleBtn->onClick.add(
+            [this] {
+                if (composeLogic != nullptr) {
+                    composeLogic->randomAddComposeElementInInterFace(addComppseEleBtn->costNum, -1, 0);
+                }
+                SoundManager::PlaySound(SoundManager::SoundName::buyNewEle);
+                if (G::newbieGuideStep() == 1) {
+                    G::setNewbieGuideStep(2);
+                    updateNewbieGuide(2);
+                }
+            },
+            this);
+    }
+    if (addSpeedBtn != nullptr) {
+        addSpeedBtn->onClick.add(
+            [] {
+                UIPanelManager::Show<UIPanel>("doubleIncomePanel");
+                SoundManager::Click();
+                Trace::Log("加速");
+            },
+            this);
+    }
+}
+
+void Menu::Start() {
+    updateLevel();
+    updateExp();
+    updateGold();
+    updateDiamond();
+    updateAddMultipleUI();
+    if (showCurUseEle != nullptr) {
+        showCurUseEle->replaceEle(G::curUseComposeEleLevel());
+    }
+    updateNewbieGuide(G::newbieGuideStep());
+    StartCoroutine(periodicCheck(), "garagePeriodicCheck");
+}
+
+void Menu::OnDestroy() {
+    G::setLastOffLineStartSecond(G::curTimeSecond());
+    GarageView::detach(this);
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void Menu::OnApplicationQuit() {
+    G::setLastOffLineStartSecond(G::curTimeSecond());
+    if (composeLogic != nullptr) {
+        composeLogic->saveDate();
+    }
+    engine::KeyValueStore::shared().save();
+}
+
+engine::Routine Menu::periodicCheck() {
+    for (;;) {
+        std::int64_t now = G::curTimeSecond();
+        updateGoldTotal(now);
+        updateIncomeAddMul(now);
+        co_await engine::WaitForSeconds{kPeriodicCheck};
+    }
+}
+
+void Menu::updateGoldTotal(std::int64_t curTimeSecond) {
+    if (curTimeSecond - lastShowGoldTotalAniTimeSecond < G::GOLD_TOTAL_SHOW_INTERVAL) {
+        return;
+    }
+    lastShowGoldTotalAniTimeSecond = curTimeSecond;
+    updateGold();
+    if (gold != nullptr) {
+        engine::Transform* t = gold->transform();
+        engine::Tweens::kill(t);
+        t->setLocalScale(engine::Vector3::one());
+        engine::Tweens::punchScale(t, {0.2f, 0.2f, 0.0f}, 0.3f, 1, 1.0f);
+    }
+}
+
+void Menu::updateIncomeAddMul(std::int64_t curTimeSecond) {
+    if (G::goldIncomeAddMulTime() != 0 &&
+        G::goldIncomeAddMulStartTime() + G::goldIncomeAddMulTime() - curTimeSecond <= 0) {
+        G::resetGoldIncomeMul();
+    }
+}
+
+// ---------------------------------------------------------------- counters
+
+void Menu::updateLevel() {
+    if (level == nullptr) {
+        return;
+    }
+    std::string shown = std::to_string(G::player.level());
+    level->text = shown;
+    Invoke("levelEvent", 0.5f, [shown] { AdGate::EventMap("level_car_x", "level_car_x", shown, 10001); });
+}
+
+void Menu::updateExp() {
+    if (expBar != nullptr) {
+        expBar->setValue(
+            Economy::expBarFraction(G::player.getExp(), G::player.level(), DictManger::m_PlayerDict));
+    }
+}
+
+void Menu::updateGold() {
+    if (gold != nullptr) {
+        gold->text = ToolUtils::formatBigIntger(G::player.gold());
+    }
+}
+
+void Menu::updateDiamond() {
+    if (diamond != nullptr) {
+        diamond->text = std::to_string(G::player.diamond());
+    }
+}
+
+void Menu::updateAddMultipleUI() {
+    if (goldAddMultiple != nullptr) {
+        goldAddMultiple->text = Economy::profitText(G::curGoldIcomeTotalMul());
+    }
+    if (speedAddMultiple != nullptr) {
+        speedAddMultiple->text = Economy::speedText(G::curGoldIcomeSpeed());
+    }
+}
+
+void Menu::updateBuyButton(int eleLevel, const BigInteger& cost) {
+    if (addComppseEleBtn != nullptr) {
+        addComppseEleBtn->updateData(eleLevel, cost);
+    }
+}
+
+void Menu::_updateLevel() {
+    if (instance != nullptr) {
+        instance->updateLevel();
+    }
+}
+void Menu::_updateExp() {
+    if (instance != nullptr) {
+        instance->updateExp();
+    }
+}
+void Menu::_updateGold() {
+    if (instance != nullptr) {
+        instance->updateGold();
+    }
+}
+void Menu::_updateDiamond() {
+    if (instance != nullptr) {
+        instance->updateDiamond();
+    }
+}
+void Menu::_updateAddMultipleUI() {
+    if (instance != nullptr) {
+        instance->updateAddMultipleUI();
+    }
+}
+
+// ---------------------------------------------------------------- board helpers
+
+void Menu::showRevoveryObjAni() {
+    if (revoveryObj != nullptr) {
+        engine::Tweens::kill(&revoveryObj->transform());
+        engine::Tweens::scale(&revoveryObj->transform(), kRecycleBinGrown, kRecycleBinTime)
+            .setEase(engine::Ease::OutBack)
+            .setUpdate(true);
+    }
+}
+
+void Menu::stopRevoveryObjAni() {
+    if (revoveryObj != nullptr) {
+        engine::Tweens::kill(&revoveryObj->transform());
+        engine::Tweens::scale(&revoveryObj->transform(), 1.0f, kRecycleBinTime).setUpdate(true);
+    }
+}
+
+void Menu::setShowPlayButtonTutorial(bool value) {
+    if (m_PlayHandTutorial != nullptr) {
+        m_PlayHandTutorial->setActive(value);
+    }
+}
+
+void Menu::updateNewbieGuide(int step) {
+    G::setNewbieGuideStep(step);
+    if (newbieHand != nullptr) {
+        engine::Tweens::kill(&newbieHand->transform());
+    }
+    if (step == -1) {
+        if (newbieMask != nullptr) {
+            newbieMask->setActive(false);
+        }
+        if (newbieHand != nullptr) {
+            newbieHand->setActive(false);
+        }
+    }
+}
+
+} // namespace roadlet

@@ -1,0 +1,99 @@
+#pragma once
+// The garage screen's controller. `Menu::instance` is the live one (null while there is none);
+// the board and its pieces reach the rest of the screen through it.
+//
+// This form carries the board's half of the garage: the buy and speed buttons, the recycle bin,
+// the driving-car showcase, the counters (level, exp bar, gold, diamonds, profit and speed) with
+// their periodic refresh, and the guide step. The start into the driving mode, the guide's mask
+// and hand, the settlement of time away, the auto-merge timer and the panel buttons join it with
+// the full garage screen.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/UI.h"
+#include "state/GarageView.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace roadlet {
+
+class ComposeHandleLayer;
+class Model_AddEleBtn;
+class Model_addSpeedBtn;
+class Model_ShowComposeEle;
+class UIButton;
+
+class Menu : public engine::Component, public GarageView {
+public:
+    static inline Menu* instance = nullptr;
+
+    // ---- scene references (set by the screen's layout)
+    Model_AddEleBtn* addComppseEleBtn = nullptr;
+    Model_addSpeedBtn* addSpeedBtn = nullptr;
+    UIButton* shopBtn = nullptr;
+    UIButton* luckDrawBtn = nullptr;
+    UIButton* taskBtn = nullptr;
+    UIButton* signinBtn = nullptr;
+    UIButton* playBtn = nullptr;
+    engine::Transform* centerActionLayer = nullptr;
+    engine::Transform* bottomActionLayer = nullptr;
+    engine::GameObject* revoveryObj = nullptr;
+    Model_ShowComposeEle* showCurUseEle = nullptr;
+    engine::Text* level = nullptr;
+    engine::FillBar* expBar = nullptr;
+    engine::Text* gold = nullptr;
+    engine::Text* diamond = nullptr;
+    engine::Text* goldAddMultiple = nullptr;
+    engine::Text* speedAddMultiple = nullptr;
+    engine::GameObject* newbieMask = nullptr;
+    engine::GameObject* newbieHand = nullptr;
+    std::vector<engine::GameObject*> newbieText;
+    ComposeHandleLayer* composeLogic = nullptr;
+
+    // ---- state
+    std::int64_t lastShowGoldTotalAniTimeSecond = 0;
+    bool m_FirstLoad = true;
+    engine::GameObject* m_PlayHandTutorial = nullptr;
+    std::function<void()> onTriggerAutoAction;
+    bool m_AutoIsActived = false;
+
+    static constexpr float kPeriodicCheck = 0.4f;
+
+    // ---- counters
+    void updateLevel() override;
+    void updateExp() override;
+    void updateGold() override;
+    void updateDiamond() override;
+    void updateAddMultipleUI() override;
+    void updateBuyButton(int level, const BigInteger& cost) override;
+    static void _updateLevel();
+    static void _updateExp();
+    static void _updateGold();
+    static void _updateDiamond();
+    static void _updateAddMultipleUI();
+
+    // The recycle bin grows while a car is dragged.
+    void showRevoveryObjAni();
+    void stopRevoveryObjAni();
+    // The hand on the play button (shown while the player cannot pay for the next car).
+    void setShowPlayButtonTutorial(bool value);
+    // Stores the guide step; -1 (finished) hides the guide's mask and hand.
+    void updateNewbieGuide(int step);
+
+    // Steps of the periodic check.
+    void updateGoldTotal(std::int64_t curTimeSecond);
+    void updateIncomeAddMul(std::int64_t curTimeSecond);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine periodicCheck();
+};
+
+} // namespace roadlet
