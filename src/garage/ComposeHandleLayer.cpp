@@ -97,7 +97,6 @@ void ComposeHandleLayer::Start() {
             }
         };
     }
-    m_Started = true;
 }
 
 void ComposeHandleLayer::LateUpdate() {

@@ -126,7 +126,6 @@ private:
     std::vector<Model_ComposeElement*> findAbleComposeEles() const;
     bool inCanvas(const engine::GameObject* object) const;
 
-    bool m_Started = false;
     double m_NextGiftBoxAt = 0.0;
     double m_NextRandomGiftAt = 0.0;
 };

@@ -27,6 +27,8 @@ void Model_ComposeElement::Awake() {
     UIButton::Awake();
     // A car answers a press by being dragged; it needs no press feedback of its own.
     activeType = ActiveType::nil;
+    // Known from the start: a car placed and taken away within one frame is cleared before its
+    // first Start, and clearing puts the payout text back at this place.
     if (m_IncomeGold != nullptr) {
         m_IncomeStartPosition = engine::Vector3(m_IncomeGold->rectTransform()->anchoredPosition(), 0.0f);
     }
@@ -39,7 +41,6 @@ void Model_ComposeElement::Start() {
     if (m_Data) {
         seedLastTime();
     }
-    m_Started = true;
 }
 
 void Model_ComposeElement::OnEnable() {

@@ -53,7 +53,6 @@ private:
     Model_ComposeEleAni* runningAnimation() const;
 
     bool m_IsSubstitute = false;
-    bool m_Started = false;
     engine::Vector3 m_IncomeStartPosition;
     // The last payout and its text, kept so that a steady board formats nothing new.
     BigInteger m_LastPayout = -1;
