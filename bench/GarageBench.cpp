@@ -15,6 +15,7 @@
 #include "garage/Menu.h"
 #include "state/DictManger.h"
 #include "state/G.h"
+#include "ui/UICanvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,7 @@ void BM_FullBoardHour(benchmark::State& state) {
         }
         store.setString(G::KEY_COMPOSE_ELEMENT_DATA, record);
         store.setInt(G::KEY_NEED_SHOW_NEWBIE_GUIDE, -1);
-        buildBoardScreen();
+        buildBoardScreen(*UICanvas::CreateUI());
         engine::Engine& engine = engine::Engine::current();
         engine.setCommitStoreEachFrame(true);
         state.ResumeTiming();

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "GameScenes.h"
 #include "core/ProcessReset.h"
 #include "core/Trace.h"
 #include "engine/DataFolder.h"
@@ -8,19 +9,34 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "state/DictManger.h"
 
 #include <charconv>
+#include <csignal>
 
 namespace roadlet::app {
 namespace {
 
-constexpr float kGameFrameRate = 45.0f;
+// The signal that asked the game to stop. Set by the handler, read between frames.
+volatile std::sig_atomic_t g_Signal = 0;
 
-std::map<std::string, Screens::Builder>& screenTable() {
-    static std::map<std::string, Screens::Builder> table;
-    return table;
+extern "C" void onStopSignal(int signal) {
+    g_Signal = signal;
 }
+
+} // namespace
+
+void GameApp::listenForStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+namespace {
 
 bool parseNumber(const std::string& text, float& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -46,7 +62,8 @@ const char* usageText() {
   --frame-time S      seconds each frame advances the game (headless default 1/45)
   --seed N            seed of the random generator
   --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
-  --screen NAME       the screen to start on: board (the garage board, the default) or demo
+  --screen NAME       the scene to start on: MenuScene (the garage, the default), StartScene
+                      (the loading screen, then the garage) or DemoScene (the UI sample)
   --script FILE       play a test script headless (see the README for its commands)
   --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
   --windowed          with --script: play it in a real window instead of headless
@@ -160,30 +177,6 @@ std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, st
     return o;
 }
 
-// ---------------------------------------------------------------- screens
-
-void Screens::add(const std::string& name, Builder builder) {
-    screenTable()[name] = std::move(builder);
-}
-bool Screens::has(const std::string& name) {
-    return screenTable().contains(name);
-}
-std::vector<std::string> Screens::names() {
-    std::vector<std::string> out;
-    for (const auto& [name, builder] : screenTable()) {
-        out.push_back(name);
-    }
-    return out;
-}
-bool Screens::build(const std::string& name) {
-    auto it = screenTable().find(name);
-    if (it == screenTable().end()) {
-        return false;
-    }
-    it->second();
-    return true;
-}
-
 // ---------------------------------------------------------------- the game
 
 GameApp::GameApp(GameOptions options) : m_Options(std::move(options)) {}
@@ -204,27 +197,41 @@ bool GameApp::start() {
     m_DataFolder = *folder;
     engine::Log::setFile(m_DataFolder / "roadlet.log");
     engine::Resources::setRoot(engine::resolveAssetFolder(m_Options.assets));
-    if (!Screens::has(m_Options.screen)) {
+    registerGameScenes(*this);
+    if (!engine::SceneManager::hasScene(m_Options.screen)) {
         std::string known;
-        for (const std::string& n : Screens::names()) {
+        for (const std::string& n : engine::SceneManager::sceneNamesInBuildSettings()) {
             known += (known.empty() ? "" : ", ") + n;
         }
-        engine::logError("there is no screen \"" + m_Options.screen + "\" (screens: " + known + ")");
+        engine::logError("there is no scene \"" + m_Options.screen + "\" (scenes: " + known + ")");
+        return false;
+    }
+    if (!loadTables()) {
         return false;
     }
     engine::PlatformConfig config;
     config.headless = m_Options.headless;
     config.windowWidth = m_Options.windowWidth;
     config.windowHeight = m_Options.windowHeight;
-    config.fixedFrameTime = m_Options.frameTime > 0.0f ? m_Options.frameTime
-                                                       : (m_Options.headless ? 1.0f / kGameFrameRate : 0.0f);
-    config.targetFrameRate = static_cast<int>(kGameFrameRate);
+    config.fixedFrameTime =
+        m_Options.frameTime > 0.0f ? m_Options.frameTime : (m_Options.headless ? 1.0f / kFrameRate : 0.0f);
+    config.targetFrameRate = static_cast<int>(kFrameRate);
     config.audio = m_Options.audio && !m_Options.headless;
     m_Platform = std::make_unique<engine::Platform>(config);
     if (!m_Platform->start()) {
         return false;
     }
     return boot();
+}
+
+bool GameApp::loadTables() {
+    std::filesystem::path root = engine::Resources::root();
+    if (!DictManger::loadFromFolder(root)) {
+        engine::logError("the game's design tables cannot be read from " + (root / "tables").string() +
+                         " (is --assets the game's assets folder?)");
+        return false;
+    }
+    return true;
 }
 
 void GameApp::installClock() {
@@ -255,11 +262,16 @@ bool GameApp::boot() {
     installClock();
     engine::Random::shared().initState(m_Options.seed.value_or(
         static_cast<std::uint32_t>(engine::SystemCalendarClock{}.utcMicros() & 0xffffffffu)));
-    engine::Time::setTargetFrameRate(static_cast<int>(kGameFrameRate));
+    engine::Time::setTargetFrameRate(static_cast<int>(kFrameRate));
     engine::KeyValueStore::setShared(engine::KeyValueStore::open(m_DataFolder / "roadlet.db"));
     m_Platform->attachToEngine();
-    Trace::Log("Roadlet starting on the screen " + m_Options.screen);
-    return Screens::build(m_Options.screen);
+    // A restart tore the engine down with its scenes and statics: register and read them again.
+    registerGameScenes(*this);
+    if (!loadTables()) {
+        return false;
+    }
+    Trace::Log("Roadlet starting on the scene " + m_Options.screen);
+    return engine::SceneManager::loadSceneNow(m_Options.screen);
 }
 
 void GameApp::frame() {
@@ -272,27 +284,34 @@ void GameApp::frame() {
 int GameApp::run() {
     if (m_Options.headless) {
         float seconds = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : 5.0f;
-        int frames = static_cast<int>(seconds / frameTime());
-        for (int i = 0; i < frames && !m_Platform->quitRequested(); ++i) {
+        auto frames = static_cast<long long>(seconds / frameTime());
+        for (long long i = 0; i < frames && !m_Platform->quitRequested() && interruptSignal() == 0; ++i) {
             frame();
         }
-        engine::Engine::current().applicationQuit();
-        return 0;
+    } else {
+        double limit = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : -1.0;
+        double started = engine::Time::realtimeSinceStartup();
+        while (!m_Platform->quitRequested() && interruptSignal() == 0 &&
+               (limit < 0 || engine::Time::realtimeSinceStartup() - started < limit)) {
+            frame();
+        }
     }
-    double limit = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : -1.0;
-    double started = engine::Time::realtimeSinceStartup();
-    while (!m_Platform->quitRequested() &&
-           (limit < 0 || engine::Time::realtimeSinceStartup() - started < limit)) {
-        frame();
-    }
+    quit();
+    return interruptSignal() != 0 ? 128 + interruptSignal() : 0;
+}
+
+void GameApp::quit() {
     engine::Engine::current().applicationQuit();
-    return 0;
+    engine::KeyValueStore::shared().save();
+}
+
+int GameApp::interruptSignal() const {
+    return static_cast<int>(g_Signal);
 }
 
 bool GameApp::restart() {
     // As a player quitting and coming back: the quit hooks save, then everything starts afresh.
-    engine::Engine::current().applicationQuit();
-    engine::KeyValueStore::shared().save();
+    quit();
     resetProcessState();
     return boot();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game executable: options, start-up (data folder, save store, log file, clock, random seed,
-// window or headless drawing, audio), the screen to show, and the frame loop. The playtest runner
-// drives the same object.
+// window or headless drawing, audio, the design tables), the first scene, and the frame loop. The
+// playtest runner drives the same object.
 
 #include "engine/CalendarClock.h"
 #include "engine/Platform.h"
@@ -29,7 +29,8 @@ struct GameOptions {
     // The local date and time the calendar starts at ("yyyy-MM-dd HH:mm:ss").
     std::optional<std::string> clock;
     std::optional<std::filesystem::path> script;
-    std::string screen = "board";
+    // The first scene (see GameScenes.h).
+    std::string screen = "MenuScene";
     bool audio = true;
     // Play a script in a real window.
     bool windowed = false;
@@ -42,19 +43,6 @@ struct GameOptions {
 std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
 
-// The screens the game can start on, by name; each builds its scene objects.
-class Screens {
-public:
-    using Builder = std::function<void()>;
-    static void add(const std::string& name, Builder builder);
-    static bool has(const std::string& name);
-    static std::vector<std::string> names();
-    static bool build(const std::string& name);
-};
-
-// Registers every screen of the game (the executable and the tests call it once).
-void registerGameScreens();
-
 class GameApp {
 public:
     explicit GameApp(GameOptions options);
@@ -62,14 +50,22 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Opens everything and builds the first screen. False (logged) when the game cannot start.
+    // Opens everything and loads the first scene. False (logged) when the game cannot start.
     bool start();
-    // Runs until the window closes (or the headless time is up).
+    // Runs until the window closes, the headless time is up or a SIGINT/SIGTERM arrives, then quits.
+    // The exit status: 0, or 128 + the signal.
     int run();
     void frame();
+    // What a player's quit does: every quit hook runs (they save) and the store is saved.
+    void quit();
     // Quits and starts again on the same save: the store is saved and reopened, every object and
-    // static goes, and the first screen is built anew.
+    // static goes, and the first scene is loaded anew.
     bool restart();
+    // The SIGINT or SIGTERM that asked the game to stop, or 0.
+    int interruptSignal() const;
+    // From now on SIGINT and SIGTERM end the game like a quit (saved) between two frames. The
+    // executable asks for it before SDL starts (SDL then leaves these signals to us); tests do not.
+    static void listenForStopSignals();
     // Moves the calendar by seconds, or sets it to a local date and time.
     void moveClock(double seconds);
     bool setClock(const std::string& localDateTime);
@@ -77,14 +73,20 @@ public:
     engine::Platform& platform() { return *m_Platform; }
     const GameOptions& options() const { return m_Options; }
     const std::filesystem::path& dataFolder() const { return m_DataFolder; }
-    // Seconds a frame advances the game (a real-time window counts its nominal 1/45 s).
+    // Seconds a frame advances the game (a real-time window counts its nominal frame time).
     float frameTime() const {
         float fixed = m_Platform->config().fixedFrameTime;
-        return fixed > 0.0f ? fixed : 1.0f / 45.0f;
+        return fixed > 0.0f ? fixed : 1.0f / kFrameRate;
     }
+    // The canvas's reference width: canvas units across the screen.
+    static float canvasWidth() { return kCanvasWidth; }
+
+    static constexpr float kFrameRate = 45.0f;
+    static constexpr float kCanvasWidth = 720.0f;
 
 private:
     bool boot();
+    bool loadTables();
     void installClock();
     GameOptions m_Options;
     std::filesystem::path m_DataFolder;

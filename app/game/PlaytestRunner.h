@@ -4,18 +4,17 @@
 //
 // A line that cannot be run (unknown command, bad arguments, a target that is not there) stops the
 // script with its line number: exit status 2. A failed expectation stops it too: exit status 1.
-// Each game system adds its own commands and its own section of the state dump.
+// SIGINT or SIGTERM stop it between two frames: 130 or 143. Each scene adds its own commands,
+// targets and dump sections through its SceneContext (see ScriptHooks).
 
+#include "ScriptHooks.h"
 #include "engine/Math.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace roadlet::app {
 
@@ -23,47 +22,52 @@ class GameApp;
 
 class PlaytestRunner {
 public:
-    struct ScriptError {
-        std::string message;
-    };
-    using Args = std::vector<std::string>;
-    using Command = std::function<void(PlaytestRunner&, const Args& args)>;
+    using Args = ScriptHooks::Args;
+
+    // The longest a `wait` may last (and the most frames a `frames` may run): a day of play. A
+    // script that asks for more has a typo in it, and would seem to hang.
+    static constexpr double kMaxWaitSeconds = 86400.0;
+    // How far a `clock` line may move the calendar: a hundred years either way.
+    static constexpr double kMaxClockSeconds = 100.0 * 365.25 * 86400.0;
 
     PlaytestRunner(GameApp& app, std::filesystem::path outputFolder);
 
     int runFile(const std::filesystem::path& script);
     int runText(std::string_view text, std::string_view scriptName = "script");
 
-    // Adds a command (`usage` is shown with argument errors).
-    static void addCommand(const std::string& name, std::string usage, Command command);
-    // Adds a target form: "prefix:rest" (say "cell:1,2") resolves to a screen point through
-    // `resolve`, which calls fail() for a bad rest.
-    using TargetForm = std::function<engine::Vector2(PlaytestRunner&, const std::string& rest)>;
-    static void addTargetForm(const std::string& prefix, TargetForm resolve);
-    // Adds a section to the state dump.
-    static void addDumpSection(const std::string& name, std::function<nlohmann::json()> section);
-    nlohmann::json dump() const;
+    nlohmann::json dump() const { return ScriptHooks::dump(); }
 
     // For commands.
     GameApp& app() { return m_App; }
     void runFrames(int frames);
     void runSeconds(double seconds);
-    // A target as a screen point: "@x,y" in canvas units (origin bottom left of the 720-wide canvas),
-    // a form added with addTargetForm ("cell:row,column"), or the path of an active UI object (its
-    // centre).
+    // A target as a screen point: "@x,y" in canvas units (origin bottom left of the canvas), a form
+    // a scene added ("cell:row,column"), or the path of an active UI object (its centre).
     engine::Vector2 targetPoint(const std::string& target);
+    // A number argument (finite); fails the line for anything else. `what` names it in the message.
+    double number(const std::string& text, const std::string& what);
+    // The line cannot be run: the script stops with status 2.
     [[noreturn]] void fail(const std::string& message);
+    // An expectation was not met: the script stops with status 1.
+    [[noreturn]] void failExpectation(const std::string& message);
+    // A file the script writes, inside the output folder (fails the line for any other name).
+    std::filesystem::path outputFile(std::string_view name);
     const std::filesystem::path& outputFolder() const { return m_Output; }
     const std::string& lastMessage() const { return m_LastMessage; }
 
 private:
+    struct Stop {
+        int status;
+        std::string message;
+    };
     void runLine(const Args& words);
     GameApp& m_App;
     std::filesystem::path m_Output;
     std::string m_LastMessage;
 };
 
-// Splits a script line into words; double quotes keep spaces inside a word.
-std::vector<std::string> splitScriptLine(std::string_view line);
+// Registers the runner's own commands and dump sections (the constructor does; a second call
+// changes nothing).
+void registerBuiltInScriptHooks();
 
 } // namespace roadlet::app

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-    registerGameScreens();
+    GameApp::listenForStopSignals();
     GameApp game(*options);
     if (!game.start()) {
         std::cerr << "roadlet: the game could not start (see the log above)\n";
@@ -28,10 +28,9 @@ int main(int argc, char** argv) {
     }
     if (options->script) {
         PlaytestRunner runner(game, game.dataFolder() / "playtest");
+        // The runner reports a failing line itself, once.
         int status = runner.runFile(*options->script);
-        if (status != 0) {
-            std::cerr << "roadlet: " << runner.lastMessage() << '\n';
-        }
+        game.quit();
         return status;
     }
     return game.run();

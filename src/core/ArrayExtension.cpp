@@ -1,16 +1,12 @@
 #include "core/ArrayExtension.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 
 namespace roadlet {
 
 engine::Random ArrayExtension::newShuffleRandom() {
-    static std::atomic<std::uint64_t> calls{0};
-    auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    // splitmix64 of clock and count, so neighbouring seeds do not give related sequences.
-    std::uint64_t z = ticks + 0x9E3779B97F4A7C15ull * (calls.fetch_add(1, std::memory_order_relaxed) + 1);
+    // splitmix64 of the draw, so neighbouring draws do not seed related sequences.
+    std::uint64_t z = engine::Random::shared().nextUInt() + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;

@@ -96,7 +96,9 @@ public:
         return index < 0 ? T{} : arr[static_cast<std::size_t>(index)];
     }
 
-    // Fisher–Yates in place, from a generator of its own (the shared one is left as it was).
+    // Fisher–Yates in place, from a generator of its own for this shuffle, seeded by one draw of the
+    // shared generator: the same `--seed` gives the same shuffles, and a long shuffle moves the
+    // shared sequence by one step only.
     template <class T>
     static void Shuffle(std::vector<T>& arr) {
         engine::Random random = newShuffleRandom();
@@ -127,8 +129,7 @@ public:
         return arr2D;
     }
 
-    // The generator a shuffle uses: seeded from the clock and a running count, so two shuffles in
-    // the same clock tick still differ.
+    // The generator a shuffle uses: seeded by one draw of the shared seeded generator.
     static engine::Random newShuffleRandom();
 
 private:

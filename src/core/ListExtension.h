@@ -23,8 +23,8 @@ public:
         return ArrayExtension::GetRandomValue(list, startIndex, -1);
     }
 
-    // In place, from a generator of its own: for n from count down to 2, swap element n - 1 with
-    // one drawn from [0, n - 1].
+    // In place, from a generator of its own seeded by the shared one (see ArrayExtension::Shuffle):
+    // for n from count down to 2, swap element n - 1 with one drawn from [0, n - 1].
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         engine::Random random = ArrayExtension::newShuffleRandom();

@@ -1,5 +1,6 @@
 #include "core/MSceneManager.h"
 
+#include "engine/GameObject.h"
 #include "engine/Routine.h"
 
 namespace roadlet {
@@ -45,6 +46,13 @@ engine::Routine MSceneManager::reportProgress() {
 void MSceneManager::RemoveLowFPSCoroutine() {
     engine::Routines::stopTag(m_TimingTag);
     m_IsLoading = false;
+}
+
+void MSceneManager::Awake() {
+    MSingletonComponent<MSceneManager>::Awake();
+    if (gameObject()->transform().parent() == nullptr) {
+        engine::GameObject::dontDestroyOnLoad(gameObject());
+    }
 }
 
 void MSceneManager::OnDestroy() {

@@ -1,7 +1,8 @@
 #pragma once
 // The scene loader. Load() switches scenes at once or asynchronously; an asynchronous load holds
 // the new scene back at 90 % (until someone, normally the loading screen MSceneLoad, allows it to
-// activate) and reports its progress through onProgressChanged every 1/30 s meanwhile.
+// activate) and reports its progress through onProgressChanged every 1/30 s meanwhile. The loader
+// survives scene loads: the scene it replaces must not take a load in progress with it.
 
 #include "core/Event.h"
 #include "core/MSingleton.h"
@@ -30,6 +31,7 @@ public:
     // Ends the progress reports and frees the loader for the next load.
     void RemoveLowFPSCoroutine();
 
+    void Awake() override;
     void OnDestroy() override;
 
 private:

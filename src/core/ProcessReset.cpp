@@ -3,12 +3,14 @@
 #include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/CalendarClock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 
 namespace roadlet {
 
@@ -21,6 +23,8 @@ void resetProcessState() {
     engine::Random::resetForTests();
     engine::Application::resetForTests();
     engine::Input::resetForTests();
+    engine::Resources::resetForTests();
+    engine::Audio::resetForTests();
     engine::Log::setEnabled(true);
 }
 

@@ -79,6 +79,12 @@ public:
         write(engine::LogLevel::Info, &context, messages...);
     }
 
+    // Routine events (analytics, a gift that comes by every minute): the log file only.
+    template <HasTextForm... Messages>
+    static void LogDebug(const Messages&... messages) {
+        write(engine::LogLevel::Debug, nullptr, messages...);
+    }
+
     template <HasTextForm... Messages>
     static void LogWarning(const Messages&... messages) {
         write(engine::LogLevel::Warning, nullptr, messages...);

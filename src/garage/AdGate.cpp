@@ -40,12 +40,12 @@ bool AdGate::hasVideoHost() {
 }
 
 void AdGate::EventLabel(std::string_view event, std::string_view label) {
-    Trace::Log("analytics: " + std::string(event) + " / " + std::string(label));
+    Trace::LogDebug("analytics: " + std::string(event) + " / " + std::string(label));
 }
 
 void AdGate::EventMap(std::string_view event, std::string_view key, std::string_view value, int id) {
-    Trace::Log("analytics: " + std::string(event) + " {" + std::string(key) + ": " + std::string(value) +
-               "} #" + std::to_string(id));
+    Trace::LogDebug("analytics: " + std::string(event) + " {" + std::string(key) + ": " + std::string(value) +
+                    "} #" + std::to_string(id));
 }
 
 void AdGate::resetForTests() {

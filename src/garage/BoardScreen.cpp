@@ -60,12 +60,13 @@ void buildTopBar(Menu& menu, Transform* screen) {
     uiPicture(star, "ui/icon_star@2x");
     menu.level = uiLabel(uiNode(&star->transform(), "Level", {0, -2}, {56, 40}), 32, Color::white(), 3.0f);
 
-    GameObject* profit = uiNode(screen, "Profit", {236, 528}, {200, 30});
-    menu.goldAddMultiple = uiLabel(profit, 24, Color::hex(0xfff3c4), 2.0f);
-    menu.goldAddMultiple->alignment = Text::Alignment::MiddleLeft;
-    GameObject* speed = uiNode(screen, "Speed", {236, 497}, {200, 30});
-    menu.speedAddMultiple = uiLabel(speed, 24, Color::hex(0xc9f4ff), 2.0f);
-    menu.speedAddMultiple->alignment = Text::Alignment::MiddleLeft;
+    // The income rates on a sign of their own, so the shelf behind them does not show through.
+    GameObject* rates = uiNode(screen, "Rates", {232, 512}, {216, 80});
+    uiPicture(rates, "ui/counter_bg");
+    GameObject* profit = uiNode(&rates->transform(), "Profit", {0, 17}, {184, 30});
+    menu.goldAddMultiple = uiLabel(profit, 26, Color::hex(0xfff3c4), 2.0f);
+    GameObject* speed = uiNode(&rates->transform(), "Speed", {0, -17}, {184, 30});
+    menu.speedAddMultiple = uiLabel(speed, 26, Color::hex(0xc9f4ff), 2.0f);
 }
 
 void buildShowcase(Menu& menu, Transform* screen) {
@@ -150,13 +151,12 @@ void buildBoard(Menu& menu, Transform* screen) {
 
 } // namespace
 
-Menu* buildBoardScreen() {
-    if (!DictManger::loadFromFolder(Resources::root())) {
+Menu* buildBoardScreen(UICanvas& ui) {
+    if (DictManger::m_ComposeEleDict.data.empty() || DictManger::m_PlayerDict.data.empty()) {
         Trace::LogError("the garage cannot open without its design tables");
         return nullptr;
     }
     G::loadData();
-    UICanvas* ui = UICanvas::CreateUI();
     registerGaragePools();
     Menu* menu = nullptr;
     Prefab layout{"BoardScreen", true, true, [&menu](GameObject& root) {
@@ -172,7 +172,7 @@ Menu* buildBoardScreen() {
                       // Last, so a dragged car passes over the buttons and the bin.
                       buildBoard(*menu, screen);
                   }};
-    GameObject* screen = layout.instantiate(ui->uiLayer);
+    GameObject* screen = layout.instantiate(ui.uiLayer);
     screen->transform().setAsFirstSibling();
     Audio::playMusic("garage");
     return menu;

@@ -6,15 +6,22 @@
 #include "ui/Utils.h"
 
 #include <cmath>
+#include <vector>
 
 namespace roadlet {
 namespace {
 
-engine::Handle<UICanvas>& instanceSlot() {
-    static engine::Handle<UICanvas> slot;
+// Every root made, oldest first; the instance is the newest one still alive.
+std::vector<engine::Handle<UICanvas>>& roots() {
+    static std::vector<engine::Handle<UICanvas>> list;
     static const bool registered = (StaticResets::add(&UICanvas::resetForTests), true);
     (void)registered;
-    return slot;
+    return list;
+}
+
+void makeInstance(UICanvas* ui) {
+    std::erase_if(roots(), [ui](const engine::Handle<UICanvas>& h) { return !h || h.get() == ui; });
+    roots().emplace_back(ui);
 }
 
 constexpr unsigned layerBit(int layer) {
@@ -24,11 +31,15 @@ constexpr unsigned layerBit(int layer) {
 } // namespace
 
 UICanvas* UICanvas::Instance() {
-    return instanceSlot().get();
+    auto& list = roots();
+    while (!list.empty() && !list.back()) {
+        list.pop_back();
+    }
+    return list.empty() ? nullptr : list.back().get();
 }
 
 void UICanvas::resetForTests() {
-    instanceSlot() = nullptr;
+    roots().clear();
 }
 
 engine::Vector2 UICanvas::MathScreen(bool mathWidth, engine::Vector2 designSize) {
@@ -37,7 +48,7 @@ engine::Vector2 UICanvas::MathScreen(bool mathWidth, engine::Vector2 designSize)
 
 void UICanvas::Awake() {
     UIComponent::Awake();
-    instanceSlot() = this;
+    makeInstance(this);
     if (canvas == nullptr) {
         canvas = gameObject()->getComponent<engine::Canvas>();
     }
@@ -60,9 +71,7 @@ void UICanvas::Awake() {
 }
 
 void UICanvas::OnDestroy() {
-    if (instanceSlot().get() == this) {
-        instanceSlot() = nullptr;
-    }
+    std::erase_if(roots(), [this](const engine::Handle<UICanvas>& h) { return !h || h.get() == this; });
     UIComponent::OnDestroy();
 }
 
@@ -129,6 +138,8 @@ UICanvas* UICanvas::CreateUI() {
     GameObject* eventSystem = GameObject::find("EventSystem");
     if (eventSystem == nullptr) {
         eventSystem = GameObject::create("EventSystem");
+        // The pointer belongs to the whole run, not to the scene that happened to come first.
+        GameObject::dontDestroyOnLoad(eventSystem);
     }
     if (eventSystem->getComponent<engine::EventSystem>() == nullptr) {
         eventSystem->addComponent<engine::EventSystem>();
@@ -136,7 +147,7 @@ UICanvas* UICanvas::CreateUI() {
     eventSystem->setActive(true);
 
     root->setActive(true);
-    instanceSlot() = ui;
+    makeInstance(ui);
     return ui;
 }
 

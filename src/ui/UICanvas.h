@@ -1,6 +1,8 @@
 #pragma once
 // The UI root: the canvas, its UI camera and scaler, and `uiLayer`, the full-screen rectangle that
-// panels and pop-ups are parented to. `Instance()` is the newest root (each new one replaces it).
+// panels and pop-ups are parented to. Each scene that shows UI has a root of its own; `Instance()`
+// is the newest one still there (when a scene loaded on top goes, the one beneath is the instance
+// again).
 
 #include "core/MComponent.h"
 #include "engine/Camera.h"
@@ -26,8 +28,9 @@ public:
     // The scaler's reference pixels per unit.
     float pixPerUnit() const { return m_PixPerUnit; }
 
-    // Builds a UI root from nothing ("UI" > "UICanvas" > "uiCamera", "uiLayer"), makes sure an
-    // "EventSystem" exists and returns the new root, which becomes the instance.
+    // Builds a UI root from nothing ("UI" > "UICanvas" > "uiCamera", "uiLayer") in the scene being
+    // built (or the active one), makes sure an "EventSystem" exists (one for the whole run: it
+    // survives scene loads) and returns the new root, which becomes the instance.
     static UICanvas* CreateUI();
     static engine::Vector2 MathScreen(bool mathWidth, engine::Vector2 designSize);
 

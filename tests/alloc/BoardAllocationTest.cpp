@@ -14,6 +14,7 @@
 #include "state/DictManger.h"
 #include "state/G.h"
 #include "support/TempDir.h"
+#include "ui/UICanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(SteadyBoard, AFullBoardPayingOutAllocatesNothing) {
                   std::to_string(1 + i % 6);
     }
     store.setString(G::KEY_COMPOSE_ELEMENT_DATA, record);
-    ASSERT_NE(buildBoardScreen(), nullptr);
+    ASSERT_NE(buildBoardScreen(*UICanvas::CreateUI()), nullptr);
     engine::Engine& engine = engine::Engine::current();
     engine.setCommitStoreEachFrame(true);
     auto frames = [&](int n) {

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 class BoardSession : public roadlet::testing::GameSession {
 protected:
-    void SetUp() override { startGame("board", 11); }
+    void SetUp() override { startGame("MenuScene", 11); }
 };
 
 TEST_F(BoardSession, ANewPlayerBuysThreeCarsMergesTwoAndKeepsThemAfterARestart) {

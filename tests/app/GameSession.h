@@ -1,5 +1,5 @@
 #pragma once
-// The game started headless on a screen, with a playtest runner on it, in a temporary data folder
+// The game started headless on a scene, with a playtest runner on it, in a temporary data folder
 // (a fixed seed and calendar, so every run plays the same).
 
 #include "GameApp.h"
@@ -18,7 +18,6 @@ class GameSession : public ::testing::Test {
 protected:
     void startGame(const char* screen, std::uint32_t seed) {
         resetProcessState();
-        app::registerGameScreens();
         app::GameOptions options;
         options.headless = true;
         options.dataDir = dir.path();

@@ -81,12 +81,9 @@ void compareWithGolden(roadlet::engine::Renderer& renderer, const std::string& n
 
 class Golden : public ::testing::Test {
 protected:
-    void SetUp() override {
-        roadlet::resetProcessState();
-        registerGameScreens();
-    }
+    void SetUp() override { roadlet::resetProcessState(); }
     void TearDown() override { roadlet::resetProcessState(); }
-    std::unique_ptr<GameApp> start(bool headless, const char* screen = "demo") {
+    std::unique_ptr<GameApp> start(bool headless, const char* screen = "DemoScene") {
         GameOptions options;
         options.screen = screen;
         options.headless = headless;
@@ -116,7 +113,7 @@ TEST_F(Golden, DemoPanelHeadless) {
 }
 
 TEST_F(Golden, BoardWhileACarIsDragged) {
-    auto app = start(true, "board");
+    auto app = start(true, "MenuScene");
     ASSERT_NE(app, nullptr);
     PlaytestRunner runner(*app, dir / "out");
     // Three bought cars, one lifted over its neighbour: the hints, the placeholder, the big bin.

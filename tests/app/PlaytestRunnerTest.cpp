@@ -3,7 +3,9 @@
 
 #include "GameSession.h"
 #include "core/ProcessReset.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ namespace {
 
 class Playtest : public roadlet::testing::GameSession {
 protected:
-    void SetUp() override { startGame("demo", 7); }
+    void SetUp() override { startGame("DemoScene", 7); }
 };
 
 TEST_F(Playtest, TapsAButtonAndChecksTheState) {
@@ -66,6 +68,16 @@ TEST_F(Playtest, BadLinesStopTheScriptWithTheirLineNumber) {
         {"expect demo.panelOpen == true\n", 1, "script:1: expected demo.panelOpen == true, found false"},
         {"expect demo.nothing == 1\n", 1,
          "script:1: expected demo.nothing == 1, but the dump has no demo.nothing"},
+        {"expect demo.tips =< 1\n", 2, "script:1: expect: unknown comparison \"=<\""},
+        {"expect demo.tips < few\n", 2, "script:1: expect: < wants a number"},
+        {"expect demo.panelOpen > 0\n", 2, "is false, not a number"},
+        {"log \"never closed\n", 2, "script:1: a quote is left open"},
+        {"screenshot ../outside\n", 2, "leaves the playtest folder"},
+        {"dump /tmp/state.json\n", 2, "is not inside the playtest folder"},
+        {"clock +4000000000\n", 2, "more than a hundred years"},
+        {"clock \"2200-01-01 00:00:00\"\n", 2, "more than a hundred years"},
+        {"wait 90000\n", 2, "longer than a day"},
+        {"frames 5000000\n", 2, "more than a day of frames"},
         {"\n\n  # only comments\nexpect frame.count >= 0\n", 0, ""},
     };
     for (const Case& c : cases) {
@@ -73,6 +85,37 @@ TEST_F(Playtest, BadLinesStopTheScriptWithTheirLineNumber) {
         EXPECT_NE(runner->lastMessage().find(c.message), std::string::npos)
             << c.script << " -> " << runner->lastMessage();
     }
+}
+
+TEST_F(Playtest, AFailingLineIsReportedOnce) {
+    roadlet::engine::LogCapture capture;
+    EXPECT_EQ(runner->runText("wait 0.1\nfly away\n", "demo.txt"), 2);
+    int reported = 0;
+    for (const auto& line : capture.lines()) {
+        reported += line.text.find("demo.txt:2: unknown command \"fly\"") != std::string::npos;
+    }
+    EXPECT_EQ(reported, 1);
+}
+
+TEST_F(Playtest, ASceneTakesItsCommandsAndDumpSectionsWithIt) {
+    EXPECT_EQ(runner->runText("expect demo exists\nexpect board missing\nexpect scenes.active == DemoScene"),
+              0)
+        << runner->lastMessage();
+    // The garage on top, then gone again: its sections and commands come and go with it.
+    roadlet::engine::SceneManager::loadScene("MenuScene", roadlet::engine::LoadSceneMode::Additive);
+    EXPECT_EQ(runner->runText("frames 2\nexpect board.cars == 1\nexpect demo exists\nvideo watched"), 0)
+        << runner->lastMessage();
+    roadlet::engine::SceneManager::unloadSceneAsync("MenuScene");
+    EXPECT_EQ(runner->runText("frames 1\nexpect board missing\nexpect player missing\nexpect demo exists"), 0)
+        << runner->lastMessage();
+    EXPECT_EQ(runner->runText("video watched"), 2);
+    EXPECT_NE(runner->lastMessage().find("unknown command \"video\""), std::string::npos);
+    // A single load replaces the demo: its section goes, the garage's come.
+    roadlet::engine::SceneManager::loadScene("MenuScene");
+    EXPECT_EQ(runner->runText(
+                  "frames 2\nexpect demo missing\nexpect board exists\nexpect scenes.loaded.0 == MenuScene"),
+              0)
+        << runner->lastMessage();
 }
 
 TEST_F(Playtest, TheClockMovesAndTheGameRestartsOnTheSameSave) {
@@ -95,17 +138,10 @@ TEST_F(Playtest, TheClockMovesAndTheGameRestartsOnTheSameSave) {
     EXPECT_TRUE(std::filesystem::exists(dir / "roadlet.log"));
 }
 
-TEST(PlaytestScripts, LinesSplitIntoWordsWithQuotes) {
-    EXPECT_EQ(splitScriptLine("clock \"2027-01-05 08:30:00\"  # later"),
-              (std::vector<std::string>{"clock", "2027-01-05 08:30:00"}));
-    EXPECT_EQ(splitScriptLine("   "), std::vector<std::string>{});
-    EXPECT_EQ(splitScriptLine("log a#b"), (std::vector<std::string>{"log", "a#b"}));
-}
-
 TEST(GameOptionsParsing, GoodAndBadCommandLines) {
     std::string error;
     auto o = parseOptions({"--headless", "--window", "360x640", "--seed", "42", "--frame-time", "0.02",
-                           "--clock", "2026-12-22 10:00:00", "--screen", "demo"},
+                           "--clock", "2026-12-22 10:00:00", "--screen", "DemoScene"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);

@@ -203,13 +203,20 @@ TEST_F(ArrayExtensionTest, ShuffleGivesEveryOrderEquallyOften) {
     }
 }
 
-TEST_F(ArrayExtensionTest, ShuffleKeepsTheElementsAndUsesItsOwnGenerator) {
+TEST_F(ArrayExtensionTest, ShuffleKeepsTheElementsAndFollowsTheSharedSeed) {
     Ints arr(50);
     std::iota(arr.begin(), arr.end(), 0);
     Random::shared().initState(99u);
     ArrayExtension::Shuffle(arr);
     std::uint32_t afterShuffle = Random::shared().nextUInt();
+    // The same seed, the same shuffle; the shared sequence moved by exactly one draw.
     Random::shared().initState(99u);
+    Ints again(50);
+    std::iota(again.begin(), again.end(), 0);
+    ArrayExtension::Shuffle(again);
+    EXPECT_EQ(again, arr);
+    Random::shared().initState(99u);
+    Random::shared().nextUInt();
     EXPECT_EQ(afterShuffle, Random::shared().nextUInt());
 
     Ints sorted = arr;

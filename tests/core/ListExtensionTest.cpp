@@ -69,13 +69,14 @@ TEST_F(ListExtensionTest, ShuffleGivesEveryOrderEquallyOften) {
         EXPECT_NEAR(count / static_cast<double>(shuffles), 1.0 / 6.0, 0.01);
     }
 
-    // Its own generator: the shared one is where it was.
+    // Seeded by the shared generator: the same seed gives the same order.
     Random::shared().initState(5u);
-    std::vector<int> list = {1, 2, 3, 4};
+    std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
     ListExtension::Shuffle(list);
-    std::uint32_t afterShuffle = Random::shared().nextUInt();
     Random::shared().initState(5u);
-    EXPECT_EQ(afterShuffle, Random::shared().nextUInt());
+    std::vector<int> again = {1, 2, 3, 4, 5, 6, 7, 8};
+    ListExtension::Shuffle(again);
+    EXPECT_EQ(again, list);
 
     std::vector<int> empty;
     ListExtension::Shuffle(empty);

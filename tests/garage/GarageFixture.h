@@ -90,7 +90,7 @@ public:
     static void setGold(long long gold) { store().setString("save-id-playerGold", std::to_string(gold)); }
 
     void build() {
-        menu = buildBoardScreen();
+        menu = buildBoardScreen(*UICanvas::CreateUI());
         ASSERT_NE(menu, nullptr);
         board = menu->composeLogic;
         frame();

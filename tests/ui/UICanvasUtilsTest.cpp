@@ -68,7 +68,7 @@ TEST_F(UiRoot, CreateUIBuildsTheCameraCanvasAndLayer) {
     EXPECT_FLOAT_EQ(ui->pixPerUnit(), 100.0f);
 }
 
-TEST_F(UiRoot, EachNewRootReplacesTheInstanceAndSharesTheEventSystem) {
+TEST_F(UiRoot, EachNewRootIsTheInstanceUntilItGoesAndTheEventSystemIsShared) {
     UICanvas* first = UICanvas::CreateUI();
     engine::EventSystem* system = engine::EventSystem::current();
     ASSERT_NE(system, nullptr);
@@ -77,9 +77,14 @@ TEST_F(UiRoot, EachNewRootReplacesTheInstanceAndSharesTheEventSystem) {
     EXPECT_NE(first, second);
     EXPECT_EQ(UICanvas::Instance(), second);
     EXPECT_EQ(engine::EventSystem::current(), system) << "the existing event system is kept";
-    GameObject::destroy(second->gameObject());
+    // A scene loaded on top goes: the root beneath is the instance again, never a stale one.
+    GameObject::destroy(second->gameObject()->transform().root()->gameObject());
+    step();
+    EXPECT_EQ(UICanvas::Instance(), first);
+    GameObject::destroy(first->gameObject()->transform().root()->gameObject());
     step();
     EXPECT_EQ(UICanvas::Instance(), nullptr) << "no stale root";
+    EXPECT_EQ(engine::EventSystem::current(), system) << "the event system outlives the roots";
 }
 
 TEST_F(UiRoot, AnEventSystemObjectWithoutTheComponentGetsOne) {

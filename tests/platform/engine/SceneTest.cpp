@@ -115,6 +115,23 @@ TEST_F(Scenes, UnloadAndObjectsThatSurviveSceneLoads) {
     EXPECT_EQ(SceneManager::sceneCount(), 0);
 }
 
+TEST_F(Scenes, ARootThatLeavesTheSceneAsItWakesDoesNotKeepTheOthersAsleep) {
+    // The settings object comes first and moves itself out to survive scene loads when it wakes.
+    class Survivor : public Component {
+    public:
+        void Awake() override { GameObject::dontDestroyOnLoad(gameObject()); }
+    };
+    SceneManager::registerScene("StartScene", [this](Scene&) {
+        GameObject::create("Settings")->addComponent<Survivor>();
+        GameObject::create("LoadingScreen")->addComponent<Recorder>(&log);
+        GameObject::create("Version")->addComponent<Recorder>(&log);
+    });
+    ASSERT_TRUE(SceneManager::loadSceneNow("StartScene"));
+    EXPECT_EQ(only(log, {"Awake"}), (std::vector<std::string>{"LoadingScreen.Awake", "Version.Awake"}));
+    EXPECT_NE(GameObject::find("Settings"), nullptr);
+    EXPECT_EQ(GameObject::find("Settings")->scene()->name(), "DontDestroyOnLoad");
+}
+
 TEST_F(Scenes, DestructionAskedForDuringAnUnloadIsCarriedOutOnce) {
     SceneManager::loadScene("RoadletScene", LoadSceneMode::Additive);
     step();
@@ -138,6 +155,31 @@ TEST_F(Scenes, DestructionAskedForDuringAnUnloadIsCarriedOutOnce) {
     auto destroyed = only(log, {"OnDestroy"});
     std::sort(destroyed.begin(), destroyed.end());
     EXPECT_EQ(destroyed, (std::vector<std::string>{"Car.OnDestroy", "Road.OnDestroy", "Sign.OnDestroy"}));
+}
+
+TEST_F(Scenes, TheFirstSceneLoadsAtOnceBetweenFrames) {
+    ASSERT_TRUE(SceneManager::loadSceneNow("MenuScene"));
+    // Awake and OnEnable have run; the first frame starts it.
+    EXPECT_EQ(log, (std::vector<std::string>{"Menu.Awake", "Menu.OnEnable"}));
+    EXPECT_EQ(SceneManager::activeScene()->name(), "MenuScene");
+    step();
+    EXPECT_EQ(only(log, {"Start"}), std::vector<std::string>{"Menu.Start"});
+
+    // Inside a frame it would pull the world out from under the running hooks: refused.
+    LogCapture capture;
+    bool loadedInFrame = true;
+    GameObject::find("Menu")->getComponent<Recorder>()->onHook = [&](Recorder&, const std::string& hook) {
+        if (hook == "Update") {
+            loadedInFrame = SceneManager::loadSceneNow("RoadletScene");
+        }
+    };
+    step();
+    EXPECT_FALSE(loadedInFrame);
+    EXPECT_TRUE(capture.contains(LogLevel::Error, "while a frame runs"));
+    EXPECT_EQ(SceneManager::activeScene()->name(), "MenuScene");
+    EXPECT_FALSE(SceneManager::loadSceneNow("Nowhere"));
+    EXPECT_EQ(SceneManager::sceneNamesInBuildSettings(),
+              (std::vector<std::string>{"MenuScene", "RoadletScene"}));
 }
 
 TEST_F(Scenes, UnknownScenesAreLoggedNotLoaded) {

@@ -6,11 +6,52 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
+
+#if defined(__linux__)
+// ALSA's library prints its own complaints straight to stderr (a dozen lines on a machine without
+// a sound card) before SDL can tell us anything. Its messages go to our log file instead, at debug
+// level; the one line a player sees is ours.
+extern "C" {
+static void roadletAlsaMessage(const char* file, int line, const char* function, int err, const char* fmt,
+                               ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    roadlet::engine::logDebug(std::string("ALSA ") + (file != nullptr ? file : "?") + ":" +
+                              std::to_string(line) + " " + (function != nullptr ? function : "?") + ": " +
+                              text + (err != 0 ? " (" + std::to_string(err) + ")" : ""));
+}
+}
+#endif
 
 namespace roadlet::engine {
 namespace {
+
+void quietAlsa() {
+#if defined(__linux__)
+    // Only when SDL will load ALSA at all; the library stays loaded for SDL to use.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set != nullptr) {
+        set(&roadletAlsaMessage);
+    }
+#endif
+}
 
 class SilentAudio final : public AudioBackend {
 public:
@@ -27,14 +68,18 @@ public:
 
 class MixerAudio final : public AudioBackend {
 public:
-    bool open() {
+    // False, with the reason in `why`, when there is no sound to be had.
+    bool open(std::string& why) {
+        quietAlsa();
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logWarning(std::string("no sound: ") + SDL_GetError());
+            why = SDL_GetError();
             return false;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            logWarning(std::string("no sound device: ") + Mix_GetError());
+            why = Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_AllocateChannels(16);
@@ -183,10 +228,11 @@ float Audio::musicVolume() {
 
 void Audio::useMixer() {
     auto mixer = std::make_unique<MixerAudio>();
-    if (mixer->open()) {
+    std::string why;
+    if (mixer->open(why)) {
         audio().backend = std::move(mixer);
     } else {
-        logWarning("playing without sound");
+        logWarning("no sound device (" + why + "): playing without sound");
         useSilent();
     }
 }
@@ -206,7 +252,17 @@ const std::vector<std::string>& Audio::silentLog() {
 }
 
 void Audio::resetForTests() {
-    audio() = AudioState{};
+    // The sound device stays open (a game started again opens the same one); everything the game
+    // set goes back to the start-up state, and a silent backend forgets what it heard.
+    AudioState& s = audio();
+    s.backend->stopMusic();
+    std::unique_ptr<AudioBackend> backend = std::move(s.backend);
+    if (dynamic_cast<SilentAudio*>(backend.get()) != nullptr) {
+        backend = std::make_unique<SilentAudio>();
+    }
+    s = AudioState{};
+    s.backend = std::move(backend);
+    s.backend->setMusicVolume(s.musicVolume);
 }
 
 } // namespace roadlet::engine

@@ -62,6 +62,7 @@ void Engine::runFrame() {
 
 void Engine::step(float seconds) {
     EngineState& e = *m_Impl;
+    e.inFrame = true;
     float dt = seconds > 0.0f ? seconds : 0.0f;
     e.unscaledDeltaTime = dt;
     e.deltaTime = std::min(dt, e.maximumDeltaTime) * e.timeScale;
@@ -158,6 +159,7 @@ void Engine::step(float seconds) {
     if (m_CommitStore) {
         KeyValueStore::shared().commit();
     }
+    e.inFrame = false;
 }
 
 void Engine::postToMainThread(std::function<void()> work) {

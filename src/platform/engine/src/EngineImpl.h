@@ -62,6 +62,7 @@ struct EngineState {
     double realtime = 0.0;
     double accumulator = 0.0;
     std::uint64_t frameCount = 0;
+    bool inFrame = false;
     bool inFixedStep = false;
     int targetFrameRate = -1;
 
@@ -127,6 +128,7 @@ struct EngineState {
     Scene* buildScene(std::string_view name, bool awake);
     void activateScene(Scene* scene);
     void unloadSceneNow(Scene* scene);
+    void applySceneLoad(const PendingSceneOp& op);
     void processSceneOps();
 
     void teardownEverything();

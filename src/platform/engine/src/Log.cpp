@@ -13,7 +13,8 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    LogLevel minimum = LogLevel::Info;
+    LogLevel minimum = LogLevel::Debug;
+    LogLevel stderrMinimum = LogLevel::Info;
     bool enabled = true;
     bool toStderr = true;
     std::ofstream file;
@@ -56,7 +57,7 @@ void logWrite(LogLevel level, std::string_view message) {
     if (!s.enabled || level < s.minimum) {
         return;
     }
-    if (s.toStderr) {
+    if (s.toStderr && level >= s.stderrMinimum) {
         std::cerr << '[' << logLevelName(level) << "] " << message << '\n';
     }
     if (s.file.is_open()) {
@@ -93,6 +94,11 @@ void Log::setStderrEnabled(bool enabled) {
     state().toStderr = enabled;
 }
 
+void Log::setStderrLevel(LogLevel level) {
+    std::lock_guard lock(state().mutex);
+    state().stderrMinimum = level;
+}
+
 bool Log::setFile(const std::filesystem::path& path) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
@@ -118,7 +124,8 @@ void Log::setSink(Sink sink) {
 void Log::resetForTests() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    s.minimum = LogLevel::Info;
+    s.minimum = LogLevel::Debug;
+    s.stderrMinimum = LogLevel::Info;
     s.enabled = true;
     s.toStderr = true;
     if (s.file.is_open()) {

@@ -51,6 +51,17 @@ bool SceneManager::hasScene(std::string_view name) {
     return state().registeredScenes.contains(name);
 }
 
+std::vector<std::string> SceneManager::sceneNamesInBuildSettings() {
+    const EngineState& e = state();
+    std::vector<std::string> names(e.registeredScenes.size());
+    for (const auto& [name, record] : e.registeredScenes) {
+        if (record.buildIndex >= 0 && static_cast<std::size_t>(record.buildIndex) < names.size()) {
+            names[static_cast<std::size_t>(record.buildIndex)] = name;
+        }
+    }
+    return names;
+}
+
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(state().registeredScenes.size());
 }
@@ -131,6 +142,26 @@ void SceneManager::loadScene(std::string_view name, LoadSceneMode mode) {
     e.sceneOps.push_back(std::move(op));
 }
 
+bool SceneManager::loadSceneNow(std::string_view name, LoadSceneMode mode) {
+    EngineState& e = state();
+    if (!e.registeredScenes.contains(name)) {
+        logError("cannot load the scene \"" + std::string(name) + "\": no such scene is registered");
+        return false;
+    }
+    if (e.inFrame) {
+        logError("the scene \"" + std::string(name) + "\" cannot be loaded at once while a frame runs");
+        return false;
+    }
+    PendingSceneOp op;
+    op.kind = PendingSceneOp::Kind::Load;
+    op.name = name;
+    op.mode = mode;
+    e.applySceneLoad(op);
+    // Objects the scene's wake-up asked to destroy go now, as at the end of a frame.
+    e.processDestroys();
+    return true;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name, LoadSceneMode mode) {
     EngineState& e = state();
     if (!e.registeredScenes.contains(name)) {
@@ -192,8 +223,13 @@ void EngineState::activateScene(Scene* scene) {
     if (activeScene == nullptr) {
         activeScene = scene;
     }
-    for (std::size_t i = 0; i < scene->m_Roots.size(); ++i) {
-        refreshActive(scene->m_Roots[i]);
+    // The roots as they are now: a root that wakes up may leave the scene (to survive scene loads)
+    // or bring new ones, and every one of them must still wake.
+    std::vector<Handle<GameObject>> roots(scene->m_Roots.begin(), scene->m_Roots.end());
+    for (const Handle<GameObject>& root : roots) {
+        if (GameObject* object = root.get()) {
+            refreshActive(object);
+        }
     }
 }
 
@@ -224,6 +260,24 @@ void EngineState::unloadSceneNow(Scene* scene) {
     }
 }
 
+void EngineState::applySceneLoad(const PendingSceneOp& op) {
+    if (op.mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : scenes) {
+            old.push_back(s.get());
+        }
+        for (Scene* s : old) {
+            unloadSceneNow(s);
+        }
+    }
+    // A scene that replaces the others is the active one already while its objects wake.
+    Scene* scene = buildScene(op.name, false);
+    if (op.mode == LoadSceneMode::Single || activeScene == nullptr) {
+        activeScene = scene;
+    }
+    activateScene(scene);
+}
+
 void EngineState::processSceneOps() {
     // Operations requested while these run (by Awake of a new scene, say) wait for the next frame.
     std::vector<PendingSceneOp> ops;
@@ -231,24 +285,9 @@ void EngineState::processSceneOps() {
     std::vector<PendingSceneOp> keep;
     for (PendingSceneOp& op : ops) {
         switch (op.kind) {
-        case PendingSceneOp::Kind::Load: {
-            if (op.mode == LoadSceneMode::Single) {
-                std::vector<Scene*> old;
-                for (auto& s : scenes) {
-                    old.push_back(s.get());
-                }
-                for (Scene* s : old) {
-                    unloadSceneNow(s);
-                }
-            }
-            // A scene that replaces the others is the active one already while its objects wake.
-            Scene* scene = buildScene(op.name, false);
-            if (op.mode == LoadSceneMode::Single || activeScene == nullptr) {
-                activeScene = scene;
-            }
-            activateScene(scene);
+        case PendingSceneOp::Kind::Load:
+            applySceneLoad(op);
             break;
-        }
         case PendingSceneOp::Kind::LoadAsync: {
             AsyncOperation& async = *op.operation;
             if (frameCount <= op.startFrame) {

@@ -1,6 +1,9 @@
 #pragma once
 // The engine log: every line the game writes goes through here, to stderr and, once a log file is
 // set, to that file as well. Safe to call from any thread.
+//
+// Debug lines are for the log file only: the terminal shows Info and above (routine events such as
+// analytics or a gift that comes by every minute would drown what a developer needs to see there).
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +20,9 @@ const char* logLevelName(LogLevel level);
 // Writes one line at the given level. Lines below the minimum level are dropped.
 void logWrite(LogLevel level, std::string_view message);
 
+inline void logDebug(std::string_view message) {
+    logWrite(LogLevel::Debug, message);
+}
 inline void logInfo(std::string_view message) {
     logWrite(LogLevel::Info, message);
 }
@@ -38,12 +44,15 @@ public:
     static LogLevel minimumLevel();
     // Lines go to stderr unless this is switched off (the headless tests switch it off).
     static void setStderrEnabled(bool enabled);
+    // The lowest level stderr shows (Info unless changed); the file and the sink see every level
+    // from the minimum up.
+    static void setStderrLevel(LogLevel level);
     // Appends to this file from now on; an empty path closes it. Returns false (and logs to stderr)
     // when the file cannot be opened.
     static bool setFile(const std::filesystem::path& path);
     // An extra sink that sees every line written; tests use it to check what was logged.
     static void setSink(Sink sink);
-    // Back to the start-up state: stderr on, no file, no sink, minimum level Info.
+    // Back to the start-up state: stderr on from Info, no file, no sink, minimum level Debug.
     static void resetForTests();
 };
 

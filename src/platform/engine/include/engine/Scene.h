@@ -11,6 +11,8 @@
 //                              operation is done (its completion callbacks run)
 //   unloadSceneAsync(name)     at the end of the frame, every object of the scene is torn down
 //                              (OnDisable, OnDestroy) and the scene is gone
+//   loadSceneNow(name, mode)   between frames only (the first scene of a run): the same as
+//                              loadScene, applied at once, so the first frame already runs it
 //
 // Objects created while no scene exists go into a scene named "Untitled" that is made on demand.
 
@@ -77,6 +79,8 @@ public:
     // 0.9 (in unscaled time), so loading screens have something to show.
     static void registerScene(std::string_view name, Builder builder, float loadSeconds = 0.25f);
     static bool hasScene(std::string_view name);
+    // The registered scenes' names, in registration (build) order.
+    static std::vector<std::string> sceneNamesInBuildSettings();
     // Registered scenes (the game's build list).
     static int sceneCountInBuildSettings();
     // Loaded scenes.
@@ -88,6 +92,8 @@ public:
 
     // Unknown names log an error and do nothing (null for the asynchronous forms).
     static void loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // False (logged) for an unknown name or when called while a frame runs.
+    static bool loadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> unloadSceneAsync(std::string_view name);

@@ -1,9 +1,8 @@
-// The demo screen: the UI framework at work before the game's own screens exist. A title, a
-// scrolling list of deliveries, a panel opened through the panel system over its dimming cover, a
-// floating reward text and a tip.
+// "DemoScene": the UI framework at work, as a sample. A title, a scrolling list of deliveries, a
+// panel opened through the panel system over its dimming cover, a floating reward text and a tip.
 
-#include "GameApp.h"
-#include "PlaytestRunner.h"
+#include "GameScenes.h"
+#include "SceneContext.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ListView.h"
@@ -113,34 +112,33 @@ void showTip(Transform* layer, const std::string& text) {
         .onComplete([tip] { GameObject::destroy(tip); });
 }
 
-void registerDemoDump() {
-    PlaytestRunner::addDumpSection("demo", [] {
+void registerDemoDump(SceneContext& context, GameObject* screen, ListView* list) {
+    Handle<GameObject> screenHandle(screen);
+    Handle<ListView> listHandle(list);
+    context.addDumpSection("demo", [screenHandle, listHandle] {
         int tips = 0;
-        GameObject* screen = GameObject::find("UI/UICanvas/uiLayer/DemoScreen");
-        if (screen != nullptr) {
-            for (Transform* child : screen->transform().children()) {
+        if (GameObject* shown = screenHandle.get()) {
+            for (Transform* child : shown->transform().children()) {
                 tips += child->gameObject()->name() == "Tip" && !child->gameObject()->destroyRequested();
             }
         }
-        GameObject* listObject = GameObject::find("UI/UICanvas/uiLayer/DemoScreen/ListFrame/List");
-        ListView* list = listObject != nullptr ? listObject->getComponent<ListView>() : nullptr;
+        ListView* view = listHandle.get();
         return nlohmann::json{{"panelOpen", UIPanelManager::CountOfShownPanel() > 0},
                               {"tips", tips},
-                              {"listScroll", list != nullptr ? list->scrollPosition() : 0.0f}};
+                              {"listScroll", view != nullptr ? view->scrollPosition() : 0.0f}};
     });
 }
 
 } // namespace
 
-void buildDemoScreen() {
-    UICanvas* ui = UICanvas::CreateUI();
+void buildDemoScene(SceneContext& context) {
+    UICanvas* ui = &context.ui();
     UIJumpScore::RegisterTemplates();
     std::vector<UIPanelDetail> panels(1);
     panels[0].panelName = kDemoPanel;
     panels[0].panel = demoPanelTemplate();
     GameObject::createUI("PanelContainer", &ui->gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
-    registerDemoDump();
 
     GameObject* screen = GameObject::createUI("DemoScreen", ui->uiLayer);
     screen->rectTransform()->stretchToParent();
@@ -180,6 +178,8 @@ void buildDemoScreen() {
             ->alignment = Text::Alignment::MiddleLeft;
         return row;
     });
+
+    registerDemoDump(context, screen, list);
 
     button(layer, "OpenPanel", "ui/button_blue", "OPEN PANEL", {-160, -480}, {300, 110})->onClick.add([] {
         UIPanelManager::Show<DemoPanel>(kDemoPanel);

@@ -1,8 +1,10 @@
-// The garage board in the game and in the playtest runner: the "board" screen, its dump section,
-// the "cell:row,column" target and the answer the runner gives in place of the host's ad dialog.
+// "MenuScene": the garage, with what the playtest runner can reach on it: the "board" and "player"
+// dump sections, the "cell:row,column" target and the `video` command, which answers in place of
+// the host's ad dialog.
 
-#include "GameApp.h"
+#include "GameScenes.h"
 #include "PlaytestRunner.h"
+#include "SceneContext.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
@@ -137,14 +139,14 @@ void answerVideos(PlaytestRunner& r, const PlaytestRunner::Args& a) {
 
 } // namespace
 
-void registerBoardScreen() {
-    Screens::add("board", [] {
-        PlaytestRunner::addDumpSection("board", boardSection);
-        PlaytestRunner::addDumpSection("player", playerSection);
-        PlaytestRunner::addTargetForm("cell", cellPoint);
-        PlaytestRunner::addCommand("video", "video watched|closed|none", answerVideos);
-        buildBoardScreen();
-    });
+void buildMenuScene(SceneContext& context) {
+    if (buildBoardScreen(context.ui()) == nullptr) {
+        return;
+    }
+    context.addDumpSection("board", boardSection);
+    context.addDumpSection("player", playerSection);
+    context.addTargetForm("cell", cellPoint);
+    context.addCommand("video", "video watched|closed|none", answerVideos);
 }
 
 } // namespace roadlet::app

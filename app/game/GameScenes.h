@@ -1,0 +1,33 @@
+#pragma once
+// The game's scenes, each registered with the engine by name and built by a builder that is given
+// its SceneContext:
+//   "StartScene"  the start-up scene: the loading screen, which leads into "MenuScene"
+//   "MenuScene"   the garage (its merge board, for now)
+//   "DemoScene"   a sample of the UI framework at work
+// `--screen NAME` picks the first one.
+
+#include <functional>
+#include <string>
+
+namespace roadlet::app {
+
+class GameApp;
+class SceneContext;
+
+inline constexpr const char* kStartScene = "StartScene";
+inline constexpr const char* kMenuScene = "MenuScene";
+inline constexpr const char* kDemoScene = "DemoScene";
+
+using SceneBuilder = std::function<void(SceneContext&)>;
+
+// Registers one scene; `loadSeconds` is how long loading it in the background takes to show.
+void addGameScene(GameApp& app, const std::string& name, SceneBuilder builder, float loadSeconds = 0.25f);
+// Registers every scene of the game (the engine forgets them when it is torn down, so each start
+// of the game registers them again).
+void registerGameScenes(GameApp& app);
+
+void buildStartScene(SceneContext& context);
+void buildMenuScene(SceneContext& context);
+void buildDemoScene(SceneContext& context);
+
+} // namespace roadlet::app
