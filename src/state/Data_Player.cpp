@@ -2,6 +2,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "state/DictManger.h"
+#include "state/Economy.h"
 #include "state/G.h"
 #include "state/GarageView.h"
 #include "state/ToolUtils.h"
@@ -89,7 +90,7 @@ void Data_Player::setDiamond(std::int32_t value) {
 }
 
 std::int32_t Data_Player::hasMapUnitCount() const {
-    return std::min(m_Level + 3, G::MAX_MAP_UNIT_COUNT);
+    return Economy::mapUnitCount(m_Level);
 }
 
 } // namespace roadlet

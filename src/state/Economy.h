@@ -1,7 +1,7 @@
 #pragma once
 // The garage's numbers: car prices, the car the buy button offers, payouts, experience, board
-// size, the exp bar and the pay for time away. Pure functions over their inputs, so the game (through
-// G) and the designers' balance tool compute every number with the same code.
+// size, the exp bar and the pay for time away. Pure functions over their inputs (they read no saved
+// state), so the game and the designers' balance tool compute every number with the same code.
 //
 // Float steps are single precision on purpose: prices and payouts truncate products such as
 // (1 - 0.1f) * 100, and the float result (90) differs from the double one (89.99...).
@@ -55,16 +55,6 @@ public:
     static std::int64_t paidAwaySeconds(std::int64_t away);
     // Gold for `away` seconds (already capped) at `rate` gold per second: half the rate.
     static BigInteger offlineGoldIncome(std::int64_t away, std::int32_t rate);
-
-    struct TimeAway {
-        std::int64_t away = 0; // seconds paid for
-        BigInteger paid = 0;
-        bool showPanel = false; // away was above OFFLINE_MIN_SECOND
-    };
-    // Settles the time since the player last left the garage at the board's `rate`: credits the
-    // gold, remembers it in G::offLineGoldIncome, raises G::needShowOffLineGoldincome when the
-    // offline panel should show, and logs the settlement. Does not move the leaving time.
-    static TimeAway settleTimeAway(std::int32_t rate);
 
     // "PROFIT 110%" and "SPEED 200%" as the garage screen shows them.
     static std::string profitText(float totalMul);
