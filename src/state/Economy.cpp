@@ -1,5 +1,6 @@
 #include "state/Economy.h"
 
+#include "state/BoardGrid.h"
 #include "state/Tuning.h"
 
 #include <algorithm>
@@ -88,6 +89,28 @@ std::int32_t Economy::mergeExp(std::int32_t level) {
 
 std::int32_t Economy::mapUnitCount(std::int32_t playerLevel) {
     return std::min(playerLevel + 3, Tuning::MAX_MAP_UNIT_COUNT);
+}
+
+std::int32_t Economy::expToReachLevel(std::int32_t playerLevel, const Dict_Player& table) {
+    const auto& rows = table.data;
+    // Row level - 2 holds the exp that leaves the level below; the table's rows bound the level.
+    std::int64_t row = std::min<std::int64_t>(playerLevel, static_cast<std::int64_t>(rows.size())) - 2;
+    return row < 0 ? 0 : rows[static_cast<std::size_t>(row)].exp;
+}
+
+std::int32_t Economy::leastExpOwning(const std::vector<Data_ComposeElement>& cars, const Dict_Player& table) {
+    std::int32_t level = 1;
+    for (; mapUnitCount(level) < Tuning::MAX_MAP_UNIT_COUNT; ++level) {
+        const int count = mapUnitCount(level);
+        bool holdsAll = std::all_of(cars.begin(), cars.end(), [count](const Data_ComposeElement& car) {
+            bool onGrid = BoardGrid::isCell(Tuning::MAX_MAP_UNIT_COUNT, car.row, car.column);
+            return !onGrid || BoardGrid::isCell(count, car.row, car.column);
+        });
+        if (holdsAll) {
+            break;
+        }
+    }
+    return expToReachLevel(level, table);
 }
 
 float Economy::expBarFraction(std::int32_t exp, std::int32_t playerLevel, const Dict_Player& table) {

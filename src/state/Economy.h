@@ -7,6 +7,7 @@
 // (1 - 0.1f) * 100, and the float result (90) differs from the double one (89.99...).
 
 #include "state/BigInteger.h"
+#include "state/Data_ComposeElement.h"
 #include "state/Dict_Player.h"
 
 #include <cstdint>
@@ -43,6 +44,14 @@ public:
     static std::int32_t mergeExp(std::int32_t level);
     // Board cells owned at a player level.
     static std::int32_t mapUnitCount(std::int32_t playerLevel);
+    // Total exp needed to reach `playerLevel` (0 for level 1). A level past the table's last row
+    // gives the last row's level.
+    static std::int32_t expToReachLevel(std::int32_t playerLevel, const Dict_Player& table);
+    // The least total exp whose board has a cell under every car of `cars` (gift boxes too; cars
+    // off the 3 x 4 grid are ignored). Stands in for a damaged saved exp, so that the board the
+    // player had never shrinks under the cars.
+    static std::int32_t leastExpOwning(const std::vector<Data_ComposeElement>& cars,
+                                       const Dict_Player& table);
     // Fill of the exp bar (0..1) at a total exp and player level. At the table's last level the bar
     // fills up and then stays full.
     static float expBarFraction(std::int32_t exp, std::int32_t playerLevel, const Dict_Player& table);

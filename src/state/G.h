@@ -7,6 +7,10 @@
 // Everything is static. The state comes into being at first use with zero lists and a fresh
 // player; `loadData()` then brings in the saved progress. Every change is written to the
 // key-value store as it happens (the frame loop commits the store at the end of each frame).
+//
+// The single values are read from the store on every access (it keeps them in memory), each with
+// its range: a stored value of the wrong type or out of its range is damaged, logged, kept under
+// "<key>.damaged" and replaced by its default (see StoredValue).
 
 #include "state/BigInteger.h"
 #include "state/Data_ComposeElement.h"
@@ -45,7 +49,6 @@ public:
     public:
         std::int32_t level();
         void setLevel(std::int32_t value);
-        std::int32_t m_Level = -1;
         static constexpr const char* m_LevelID = "game.level";
     };
 
@@ -149,7 +152,7 @@ public:
     // Car level chosen for the driving mode.
     static std::int32_t curUseComposeEleLevel();
     static void setCurUseComposeEleLevel(std::int32_t value);
-    // Highest car level ever made.
+    // Highest car level ever made. A damaged one becomes the highest level on the saved board.
     static std::int32_t curMaxComposeEleLevel();
     static void setCurMaxComposeEleLevel(std::int32_t value);
 
@@ -199,14 +202,8 @@ public:
     // The level the buy button offers and its price.
     static WillCreateEleInfo GetWillCreateEleInfo();
 
-    // Back to the first-use state (zero lists, a fresh player, nothing cached).
+    // Back to the first-use state (zero lists, a fresh player).
     static void resetForTests();
-
-private:
-    static std::int32_t m_CurWillCreateEleLevel;
-    static std::int32_t m_Vibrate;
-    static std::int32_t m_OpenCartoon;
-    static std::optional<std::string> m_LastDateStr;
 };
 
 } // namespace roadlet

@@ -128,6 +128,25 @@ TEST(EconomyExp, BarFractionBetweenThresholds) {
     EXPECT_FLOAT_EQ(Economy::expBarFraction(10, 1, Dict_Player{}), 0.0f);
 }
 
+TEST(EconomyExp, TheLeastExpOwningABoard) {
+    Dict_Player table;
+    table.data = {{.level = 1, .exp = 100}, {.level = 2, .exp = 300}, {.level = 3, .exp = 600}};
+    EXPECT_EQ(Economy::expToReachLevel(0, table), 0);
+    EXPECT_EQ(Economy::expToReachLevel(1, table), 0);
+    EXPECT_EQ(Economy::expToReachLevel(2, table), 100);
+    EXPECT_EQ(Economy::expToReachLevel(3, table), 300);
+    EXPECT_EQ(Economy::expToReachLevel(4, table), 300) << "the table ends at level 3";
+    EXPECT_EQ(Economy::expToReachLevel(5, Dict_Player{}), 0);
+
+    using Cars = std::vector<Data_ComposeElement>;
+    EXPECT_EQ(Economy::leastExpOwning(Cars{}, table), 0);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{1, 1, 3}}, table), 0);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{2, 0, 3}}, table), 100);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{0, 0, 1}, {2, 1, 3}}, table), 300);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{2, 3, 3}}, table), 300) << "as far as the table goes";
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{5, 9, 3}, {-1, 0, 1}}, table), 0) << "off the grid: ignored";
+}
+
 TEST(EconomyTimeAway, RateAndPay) {
     const std::int32_t board[] = {1, 0, -1, 5, 28, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Economy::goldIncomeOfSecond(board), (1 + 5 + 28) * 100);
