@@ -1,34 +1,45 @@
 #include "state/Data_Player.h"
 
-#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "state/DictManger.h"
+#include "state/Economy.h"
 #include "state/G.h"
 #include "state/GarageView.h"
-#include "state/ToolUtils.h"
+#include "state/StoredValue.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace roadlet {
 namespace {
-engine::KeyValueStore& store() {
-    return engine::KeyValueStore::shared();
+
+constexpr StoredValue<std::int32_t> kExp{Data_Player::m_PlayerExpId, 0, 0,
+                                         std::numeric_limits<std::int32_t>::max()};
+constexpr StoredValue<std::int32_t> kDiamond{Data_Player::m_PlayerDiamondId, G::INIT_DIAMOND, 0,
+                                             std::numeric_limits<std::int32_t>::max()};
+
+const StoredValue<BigInteger>& goldValue() {
+    static const StoredValue<BigInteger> value{Data_Player::m_PlayerGoldId, BigInteger(G::INIT_GOLD),
+                                               BigInteger(0), std::nullopt};
+    return value;
 }
+
 } // namespace
 
 void Data_Player::load() {
-    m_Exp = store().getInt(m_PlayerExpId, 0);
-    updateLevel();
-    const std::string defaultGold = std::to_string(G::INIT_GOLD);
-    std::string goldText = store().getString(m_PlayerGoldId, defaultGold);
-    std::optional<BigInteger> gold = parseBigInteger(goldText);
-    if (!gold) {
-        ToolUtils::KeepDamagedText(m_PlayerGoldId, goldText, "a whole number of gold");
-        store().setString(m_PlayerGoldId, defaultGold);
-        gold = G::INIT_GOLD;
+    StoredValue<std::int32_t>::Reading exp = kExp.read();
+    m_Exp = exp.value;
+    if (exp.found == StoredValue<std::int32_t>::Found::Damaged) {
+        // The saved board still shows which cells the player owned: take the least exp that owns
+        // them all, so a damaged exp never shrinks the board or moves a car.
+        m_Exp = Economy::leastExpOwning(G::getComposeElementData(), DictManger::m_PlayerDict);
+        kExp.set(m_Exp);
+        engine::logWarning("saved value \"" + std::string(m_PlayerExpId) + "\" is set to " +
+                           std::to_string(m_Exp) + ", the least that owns every cell of the saved board");
     }
-    setGold(*gold);
-    setDiamond(store().getInt(m_PlayerDiamondId, G::INIT_DIAMOND));
+    updateLevel();
+    setGold(goldValue().get());
+    setDiamond(kDiamond.get());
 }
 
 bool Data_Player::upgrade(std::int32_t addExp) {
@@ -39,7 +50,7 @@ bool Data_Player::upgrade(std::int32_t addExp) {
     std::int64_t total = static_cast<std::int64_t>(m_Exp) + addExp;
     m_Exp =
         static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
-    store().setInt(m_PlayerExpId, m_Exp);
+    kExp.set(m_Exp);
     if (GarageView* view = GarageView::current()) {
         view->updateExp();
     }
@@ -69,7 +80,7 @@ void Data_Player::setGold(const BigInteger& value) {
     }
     bool smaller = value < m_Gold;
     m_Gold = value;
-    store().setString(m_PlayerGoldId, toDecimalText(m_Gold));
+    goldValue().set(m_Gold);
     if (smaller) {
         if (GarageView* view = GarageView::current()) {
             view->updateGold();
@@ -82,14 +93,14 @@ void Data_Player::setDiamond(std::int32_t value) {
         return;
     }
     m_Diamond = value;
-    store().setInt(m_PlayerDiamondId, m_Diamond);
+    kDiamond.set(m_Diamond);
     if (GarageView* view = GarageView::current()) {
         view->updateDiamond();
     }
 }
 
 std::int32_t Data_Player::hasMapUnitCount() const {
-    return std::min(m_Level + 3, G::MAX_MAP_UNIT_COUNT);
+    return Economy::mapUnitCount(m_Level);
 }
 
 } // namespace roadlet

@@ -18,7 +18,8 @@ public:
     static constexpr const char* m_PlayerDiamondId = "save-id-playerDiamond";
 
     // Reads exp, gold and diamonds from the store (the tables must be loaded: the level comes from
-    // the player table). Gold and diamonds go through their setters and so are written back.
+    // the player table). Gold and diamonds go through their setters and so are written back. A
+    // damaged exp becomes the least exp whose board holds every car of the saved board record.
     void load();
     // Adds experience; reports whether the level rose. Nothing happens for 0 or less.
     bool upgrade(std::int32_t addExp);

@@ -1,7 +1,7 @@
 #include "state/Economy.h"
 
-#include "core/Trace.h"
-#include "state/G.h"
+#include "state/BoardGrid.h"
+#include "state/Tuning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,17 +78,39 @@ BigInteger Economy::carPayout(std::int32_t level, float totalMul) {
 }
 
 float Economy::payoutIntervalMs(std::int32_t speed) {
-    return G::ELE_INCOME_GOLD_SHOW_INTERVAL / static_cast<float>(std::max(1, speed));
+    return Tuning::ELE_INCOME_GOLD_SHOW_INTERVAL / static_cast<float>(std::max(1, speed));
 }
 
 std::int32_t Economy::mergeExp(std::int32_t level) {
-    double exp =
-        std::pow(static_cast<double>(level), static_cast<double>(G::EXP_POWER_COEFFICIENT)) * G::EXP_BASE_NUM;
+    double exp = std::pow(static_cast<double>(level), static_cast<double>(Tuning::EXP_POWER_COEFFICIENT)) *
+                 Tuning::EXP_BASE_NUM;
     return static_cast<std::int32_t>(std::floor(exp));
 }
 
 std::int32_t Economy::mapUnitCount(std::int32_t playerLevel) {
-    return std::min(playerLevel + 3, G::MAX_MAP_UNIT_COUNT);
+    return std::min(playerLevel + 3, Tuning::MAX_MAP_UNIT_COUNT);
+}
+
+std::int32_t Economy::expToReachLevel(std::int32_t playerLevel, const Dict_Player& table) {
+    const auto& rows = table.data;
+    // Row level - 2 holds the exp that leaves the level below; the table's rows bound the level.
+    std::int64_t row = std::min<std::int64_t>(playerLevel, static_cast<std::int64_t>(rows.size())) - 2;
+    return row < 0 ? 0 : rows[static_cast<std::size_t>(row)].exp;
+}
+
+std::int32_t Economy::leastExpOwning(const std::vector<Data_ComposeElement>& cars, const Dict_Player& table) {
+    std::int32_t level = 1;
+    for (; mapUnitCount(level) < Tuning::MAX_MAP_UNIT_COUNT; ++level) {
+        const int count = mapUnitCount(level);
+        bool holdsAll = std::all_of(cars.begin(), cars.end(), [count](const Data_ComposeElement& car) {
+            bool onGrid = BoardGrid::isCell(Tuning::MAX_MAP_UNIT_COUNT, car.row, car.column);
+            return !onGrid || BoardGrid::isCell(count, car.row, car.column);
+        });
+        if (holdsAll) {
+            break;
+        }
+    }
+    return expToReachLevel(level, table);
 }
 
 float Economy::expBarFraction(std::int32_t exp, std::int32_t playerLevel, const Dict_Player& table) {
@@ -120,27 +142,12 @@ std::int32_t Economy::goldIncomeOfSecond(std::span<const std::int32_t> levels) {
 }
 
 std::int64_t Economy::paidAwaySeconds(std::int64_t away) {
-    return std::clamp<std::int64_t>(away, 0, G::OFFLINE_MAX_SECOND);
+    return std::clamp<std::int64_t>(away, 0, Tuning::OFFLINE_MAX_SECOND);
 }
 
 BigInteger Economy::offlineGoldIncome(std::int64_t away, std::int32_t rate) {
-    std::int32_t share = truncToInt(single(G::OFFLINE_GOLDINCOME_COEFFICIENT * 100.0f));
+    std::int32_t share = truncToInt(single(Tuning::OFFLINE_GOLDINCOME_COEFFICIENT * 100.0f));
     return BigInteger(away * static_cast<std::int64_t>(rate)) * share / 100;
-}
-
-Economy::TimeAway Economy::settleTimeAway(std::int32_t rate) {
-    TimeAway result;
-    result.away = paidAwaySeconds(G::curTimeSecond() - G::lastOffLineStartSecond());
-    result.paid = offlineGoldIncome(result.away, rate);
-    G::player.setGold(G::player.gold() + result.paid);
-    G::offLineGoldIncome = result.paid;
-    if (result.away > G::OFFLINE_MIN_SECOND) {
-        G::needShowOffLineGoldincome = true;
-    }
-    result.showPanel = G::needShowOffLineGoldincome;
-    Trace::Log("-- check OffLine Goldincome -- offline time = " + std::to_string(result.away) +
-               ", gain gold = " + toDecimalText(result.paid));
-    return result;
 }
 
 std::string Economy::profitText(float totalMul) {

@@ -1,12 +1,13 @@
 #pragma once
 // The garage's numbers: car prices, the car the buy button offers, payouts, experience, board
-// size, the exp bar and the pay for time away. Pure functions over their inputs, so the game (through
-// G) and the designers' balance tool compute every number with the same code.
+// size, the exp bar and the pay for time away. Pure functions over their inputs (they read no saved
+// state), so the game and the designers' balance tool compute every number with the same code.
 //
 // Float steps are single precision on purpose: prices and payouts truncate products such as
 // (1 - 0.1f) * 100, and the float result (90) differs from the double one (89.99...).
 
 #include "state/BigInteger.h"
+#include "state/Data_ComposeElement.h"
 #include "state/Dict_Player.h"
 
 #include <cstdint>
@@ -43,6 +44,14 @@ public:
     static std::int32_t mergeExp(std::int32_t level);
     // Board cells owned at a player level.
     static std::int32_t mapUnitCount(std::int32_t playerLevel);
+    // Total exp needed to reach `playerLevel` (0 for level 1). A level past the table's last row
+    // gives the last row's level.
+    static std::int32_t expToReachLevel(std::int32_t playerLevel, const Dict_Player& table);
+    // The least total exp whose board has a cell under every car of `cars` (gift boxes too; cars
+    // off the 3 x 4 grid are ignored). Stands in for a damaged saved exp, so that the board the
+    // player had never shrinks under the cars.
+    static std::int32_t leastExpOwning(const std::vector<Data_ComposeElement>& cars,
+                                       const Dict_Player& table);
     // Fill of the exp bar (0..1) at a total exp and player level. At the table's last level the bar
     // fills up and then stays full.
     static float expBarFraction(std::int32_t exp, std::int32_t playerLevel, const Dict_Player& table);
@@ -55,16 +64,6 @@ public:
     static std::int64_t paidAwaySeconds(std::int64_t away);
     // Gold for `away` seconds (already capped) at `rate` gold per second: half the rate.
     static BigInteger offlineGoldIncome(std::int64_t away, std::int32_t rate);
-
-    struct TimeAway {
-        std::int64_t away = 0; // seconds paid for
-        BigInteger paid = 0;
-        bool showPanel = false; // away was above OFFLINE_MIN_SECOND
-    };
-    // Settles the time since the player last left the garage at the board's `rate`: credits the
-    // gold, remembers it in G::offLineGoldIncome, raises G::needShowOffLineGoldincome when the
-    // offline panel should show, and logs the settlement. Does not move the leaving time.
-    static TimeAway settleTimeAway(std::int32_t rate);
 
     // "PROFIT 110%" and "SPEED 200%" as the garage screen shows them.
     static std::string profitText(float totalMul);

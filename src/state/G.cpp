@@ -4,13 +4,15 @@
 #include "core/Trace.h"
 #include "engine/CalendarClock.h"
 #include "engine/KeyValueStore.h"
+#include "state/BoardGrid.h"
 #include "state/DictManger.h"
 #include "state/Economy.h"
 #include "state/GarageView.h"
+#include "state/StoredValue.h"
 #include "state/ToolUtils.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 #include <set>
 
 namespace roadlet {
@@ -20,27 +22,67 @@ engine::KeyValueStore& store() {
     return engine::KeyValueStore::shared();
 }
 
-// A 64-bit time second stored as decimal text. A text that is not a number is kept under a backup
-// key and the default is used (and stored, so the damage is reported once).
-std::int64_t readSecondText(const char* key, std::int64_t defaultValue) {
-    if (!store().hasKey(key)) {
-        return defaultValue;
-    }
-    std::string text = store().getString(key, std::to_string(defaultValue));
-    std::int64_t value = 0;
-    std::string_view view = text;
-    auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || ec != std::errc{} || end != view.data() + view.size()) {
-        ToolUtils::KeepDamagedText(key, text, "a time in seconds");
-        store().deleteKey(key);
-        return defaultValue;
-    }
+// The latest time second the calendar reaches, 9999-12-31 23:59:59. A stored time past it (or
+// before year 1) is damaged; the bound also keeps time arithmetic far from overflow.
+constexpr std::int64_t kLastTimeSecond = 315537897599;
+constexpr std::optional<std::int32_t> kNoLimit = std::nullopt;
+
+constexpr StoredValue<bool> kFirstDriveSeen{G::KEY_FRIST_ENTER_GAME, false};
+constexpr StoredValue<std::int32_t> kNewbieGuideStep{G::KEY_NEED_SHOW_NEWBIE_GUIDE, 0, -1, 2};
+constexpr StoredValue<bool> kVibrate{G::KEY_VIBRATE, true};
+constexpr StoredValue<bool> kOpenCartoon{G::KEY_OPEN_CARTOON, true};
+constexpr StoredValue<std::int32_t> kRoadletLevel{G::Roadlet::m_LevelID, 0, 0, kNoLimit};
+
+constexpr StoredValue<std::int32_t> kCurGoldIcomeSpeed{G::KEY_CUR_GOLD_ICOME_SPEED, 1, 1, 2};
+constexpr StoredValue<std::int32_t> kGoldIncomeAddSpeedTime{G::KEY_GOLD_INCOME_ADD_SPEED_TIME, 0, 0,
+                                                            kNoLimit};
+constexpr StoredValue<std::int64_t> kGoldIncomeAddSpeedStartTime{G::KEY_GOLD_INCOME_ADD_SPEED_START_TIME, 0,
+                                                                 0, kLastTimeSecond};
+constexpr StoredValue<std::int32_t> kCurGoldIcomeBaseMul{G::KEY_CUR_GOLD_ICOME_BASE_MUL, 1, 1,
+                                                         G::GIFT_2_REWARD_INCOME_MUL};
+// A card's percent / 100; the richest card of the table adds 200 %.
+constexpr StoredValue<float> kCurGoldIcomeBuffCardMul{G::KEY_CUR_GOLD_ICOME_BUFF_CARD_MUL, 0.0f, 0.0f,
+                                                      100.0f};
+constexpr StoredValue<std::int32_t> kGoldIncomeAddMulTime{G::KEY_GOLD_INCOME_ADD_MUL_TIME, 0, 0, kNoLimit};
+constexpr StoredValue<std::int64_t> kGoldIncomeAddMulStartTime{G::KEY_GOLD_INCOME_ADD_MUL_START_TIME, 0, 0,
+                                                               kLastTimeSecond};
+// A cut of 100 % would give cars away, more would pay the player for buying.
+constexpr StoredValue<float> kBuyEleReduceCostGoldBuffCardMul{G::KEY_BUY_ELE_REDUCE_COST_GOLD_BUFF_CARD_MUL,
+                                                              0.0f, 0.0f, 0.9f};
+
+constexpr StoredValue<std::int32_t> kCurWillCreateEleLevel{G::KEY_CUR_WILL_CREATE_ELE_LEVEL, 1, 1,
+                                                           G::MAX_COMPOSE_ELEMENT_LEVEL};
+constexpr StoredValue<std::int32_t> kCurUseComposeEleLevel{G::KEY_CUR_USE_COMPOSE_ELE_LEVEL, 1, 1,
+                                                           G::MAX_COMPOSE_ELEMENT_LEVEL};
+constexpr StoredValue<std::int32_t> kCurMaxComposeEleLevel{G::KEY_CUR_MAX_COMPOSE_ELE_LEVEL, 1, 1,
+                                                           G::MAX_COMPOSE_ELEMENT_LEVEL};
+
+// Default: the current time second, given at each read.
+constexpr StoredValue<std::int64_t> kLastOffLineStartSecond{G::KEY_LAST_OFF_LINE_START_SECOND, 0, 0,
+                                                            kLastTimeSecond};
+constexpr StoredValue<std::int64_t> kLastGainEleByShopADSecond{G::KEY_LAST_GAIN_ELE_BY_SHOP_AD_SECOND, 0, 0,
+                                                               kLastTimeSecond};
+
+bool isDateText(const std::string& text) {
+    return text.empty() || (text.size() == 8 && std::all_of(text.begin(), text.end(),
+                                                            [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+const StoredValue<std::string>& lastDateStrValue() {
+    static const StoredValue<std::string> value{G::KEY_LAST_DATE_STR, "", &isDateText,
+                                                "a date as yyyyMMdd or nothing"};
     return value;
 }
 
-void writeSecondText(const char* key, std::int64_t value) {
-    store().setString(key, std::to_string(value));
+const StoredValue<std::string>& composeElementDataValue() {
+    static const StoredValue<std::string> value{G::KEY_COMPOSE_ELEMENT_DATA, "", nullptr,
+                                                "a board of \"row,column,level\" records"};
+    return value;
 }
+
+constexpr ToolUtils::IntRange kCounts{0, std::numeric_limits<std::int32_t>::max()};
+constexpr ToolUtils::IntRange kBuffCardStates{G::BCBS_Lock, G::BCBS_Bought};
+constexpr ToolUtils::IntRange kTaskStates{G::TFS_UnFinish, G::TFS_Finish};
 
 // The game's in-memory lists always have at least their full length, whatever the store held, so
 // that every index the game uses exists. Longer stored lists keep their extra entries.
@@ -68,7 +110,7 @@ void saveTaskDaily() {
 }
 
 bool validCell(const Data_ComposeElement& e) {
-    return e.row >= 0 && e.row < G::MAP_ROW_COUNT && e.column >= 0 && e.column < G::MAP_COLUMN_COUNT &&
+    return BoardGrid::isCell(G::MAX_MAP_UNIT_COUNT, e.row, e.column) &&
            (e.level == -1 || (e.level >= 1 && e.level <= G::MAX_COMPOSE_ELEMENT_LEVEL));
 }
 
@@ -83,10 +125,6 @@ std::vector<std::int32_t> G::m_ComposeEleTimesDetailed(MAX_COMPOSE_ELEMENT_LEVEL
 std::vector<std::int32_t> G::eleBuffBuyStateArr(MAX_ELEMENT_BUFF_CARD_COUNT, 0);
 std::vector<std::int32_t> G::taskAchieveStateArr(MAX_TASK_ACHIEVE_COUNT, 0);
 std::vector<G::TaskDaily> G::taskDailyStateArr(MAX_TASK_DAILY_COUNT);
-std::int32_t G::m_CurWillCreateEleLevel = -1;
-std::int32_t G::m_Vibrate = -1;
-std::int32_t G::m_OpenCartoon = -1;
-std::optional<std::string> G::m_LastDateStr;
 
 // ---------------------------------------------------------------- records
 
@@ -108,17 +146,11 @@ G::TaskDaily G::TaskDaily::parse(std::string_view text) {
 }
 
 std::int32_t G::Roadlet::level() {
-    if (m_Level == -1) {
-        m_Level = store().getInt(m_LevelID, 0);
-    }
-    return m_Level;
+    return kRoadletLevel.get();
 }
 
 void G::Roadlet::setLevel(std::int32_t value) {
-    if (value != level()) {
-        m_Level = value;
-        store().setInt(m_LevelID, value);
-    }
+    kRoadletLevel.setIfChanged(value);
 }
 
 // ---------------------------------------------------------------- start-up and the day
@@ -146,57 +178,42 @@ void G::resetDataByDaily() {
 }
 
 std::string G::lastDateStr() {
-    if (!m_LastDateStr) {
-        m_LastDateStr = store().getString(KEY_LAST_DATE_STR, "");
-    }
-    return *m_LastDateStr;
+    return lastDateStrValue().get();
 }
 
 void G::setLastDateStr(const std::string& value) {
-    if (value != lastDateStr()) {
-        m_LastDateStr = value;
-        store().setString(KEY_LAST_DATE_STR, value);
-    }
+    lastDateStrValue().setIfChanged(value);
 }
 
 // ---------------------------------------------------------------- flags
 
+// The stored flag says whether the first driving start has been seen (1) or not yet (0).
 bool G::fristEnterGame() {
-    return store().getInt(KEY_FRIST_ENTER_GAME, 0) == 0;
+    return !kFirstDriveSeen.get();
 }
 void G::setFristEnterGame(bool value) {
-    store().setInt(KEY_FRIST_ENTER_GAME, value ? 0 : 1);
+    kFirstDriveSeen.set(!value);
 }
 
 std::int32_t G::newbieGuideStep() {
-    return store().getInt(KEY_NEED_SHOW_NEWBIE_GUIDE, 0);
+    return kNewbieGuideStep.get();
 }
 void G::setNewbieGuideStep(std::int32_t value) {
-    store().setInt(KEY_NEED_SHOW_NEWBIE_GUIDE, value);
+    kNewbieGuideStep.set(value);
 }
 
 bool G::vibrate() {
-    if (m_Vibrate == -1) {
-        m_Vibrate = store().getInt(KEY_VIBRATE, 1);
-    }
-    return m_Vibrate == 1;
+    return kVibrate.get();
 }
-
 void G::setVibrate(bool value) {
-    m_Vibrate = value ? 1 : 0;
-    store().setInt(KEY_VIBRATE, m_Vibrate);
+    kVibrate.set(value);
 }
 
 bool G::openCartoon() {
-    if (m_OpenCartoon == -1) {
-        m_OpenCartoon = store().getInt(KEY_OPEN_CARTOON, 1);
-    }
-    return m_OpenCartoon == 1;
+    return kOpenCartoon.get();
 }
-
 void G::setOpenCartoon(bool value) {
-    m_OpenCartoon = value ? 1 : 0;
-    store().setInt(KEY_OPEN_CARTOON, m_OpenCartoon);
+    kOpenCartoon.set(value);
 }
 
 // ---------------------------------------------------------------- income boosts
@@ -210,55 +227,55 @@ void multipliersChanged() {
 } // namespace
 
 std::int32_t G::curGoldIcomeSpeed() {
-    return store().getInt(KEY_CUR_GOLD_ICOME_SPEED, 1);
+    return kCurGoldIcomeSpeed.get();
 }
 void G::setCurGoldIcomeSpeed(std::int32_t value) {
-    store().setInt(KEY_CUR_GOLD_ICOME_SPEED, value);
+    kCurGoldIcomeSpeed.set(value);
     multipliersChanged();
 }
 
 std::int32_t G::goldIncomeAddSpeedTime() {
-    return store().getInt(KEY_GOLD_INCOME_ADD_SPEED_TIME, 0);
+    return kGoldIncomeAddSpeedTime.get();
 }
 void G::setGoldIncomeAddSpeedTime(std::int32_t value) {
-    store().setInt(KEY_GOLD_INCOME_ADD_SPEED_TIME, value);
+    kGoldIncomeAddSpeedTime.set(value);
 }
 
 std::int64_t G::goldIncomeAddSpeedStartTime() {
-    return readSecondText(KEY_GOLD_INCOME_ADD_SPEED_START_TIME, 0);
+    return kGoldIncomeAddSpeedStartTime.get();
 }
 void G::setGoldIncomeAddSpeedStartTime(std::int64_t value) {
-    writeSecondText(KEY_GOLD_INCOME_ADD_SPEED_START_TIME, value);
+    kGoldIncomeAddSpeedStartTime.set(value);
 }
 
 std::int32_t G::curGoldIcomeBaseMul() {
-    return store().getInt(KEY_CUR_GOLD_ICOME_BASE_MUL, 1);
+    return kCurGoldIcomeBaseMul.get();
 }
 void G::setCurGoldIcomeBaseMul(std::int32_t value) {
-    store().setInt(KEY_CUR_GOLD_ICOME_BASE_MUL, value);
+    kCurGoldIcomeBaseMul.set(value);
     multipliersChanged();
 }
 
 float G::curGoldIcomeBuffCardMul() {
-    return store().getFloat(KEY_CUR_GOLD_ICOME_BUFF_CARD_MUL, 0.0f);
+    return kCurGoldIcomeBuffCardMul.get();
 }
 void G::setCurGoldIcomeBuffCardMul(float value) {
-    store().setFloat(KEY_CUR_GOLD_ICOME_BUFF_CARD_MUL, value);
+    kCurGoldIcomeBuffCardMul.set(value);
     multipliersChanged();
 }
 
 std::int32_t G::goldIncomeAddMulTime() {
-    return store().getInt(KEY_GOLD_INCOME_ADD_MUL_TIME, 0);
+    return kGoldIncomeAddMulTime.get();
 }
 void G::setGoldIncomeAddMulTime(std::int32_t value) {
-    store().setInt(KEY_GOLD_INCOME_ADD_MUL_TIME, value);
+    kGoldIncomeAddMulTime.set(value);
 }
 
 std::int64_t G::goldIncomeAddMulStartTime() {
-    return readSecondText(KEY_GOLD_INCOME_ADD_MUL_START_TIME, 0);
+    return kGoldIncomeAddMulStartTime.get();
 }
 void G::setGoldIncomeAddMulStartTime(std::int64_t value) {
-    writeSecondText(KEY_GOLD_INCOME_ADD_MUL_START_TIME, value);
+    kGoldIncomeAddMulStartTime.set(value);
 }
 
 float G::curGoldIcomeTotalMul() {
@@ -266,10 +283,10 @@ float G::curGoldIcomeTotalMul() {
 }
 
 float G::buyEleReduceCostGoldBuffCardMul() {
-    return store().getFloat(KEY_BUY_ELE_REDUCE_COST_GOLD_BUFF_CARD_MUL, 0.0f);
+    return kBuyEleReduceCostGoldBuffCardMul.get();
 }
 void G::setBuyEleReduceCostGoldBuffCardMul(float value) {
-    store().setFloat(KEY_BUY_ELE_REDUCE_COST_GOLD_BUFF_CARD_MUL, value);
+    kBuyEleReduceCostGoldBuffCardMul.set(value);
     if (GarageView* view = GarageView::current()) {
         std::int32_t level = curWillCreateEleLevel();
         view->updateBuyButton(level, GetEleNeedCostGoldNum(level));
@@ -329,31 +346,33 @@ bool G::endExpiredGoldIncomeBoosts() {
 // ---------------------------------------------------------------- car levels
 
 std::int32_t G::curWillCreateEleLevel() {
-    if (m_CurWillCreateEleLevel == -1) {
-        m_CurWillCreateEleLevel = store().getInt(KEY_CUR_WILL_CREATE_ELE_LEVEL, 1);
-    }
-    return m_CurWillCreateEleLevel;
+    return kCurWillCreateEleLevel.get();
 }
-
 void G::setCurWillCreateEleLevel(std::int32_t value) {
-    if (value != curWillCreateEleLevel()) {
-        m_CurWillCreateEleLevel = value;
-        store().setInt(KEY_CUR_WILL_CREATE_ELE_LEVEL, value);
-    }
+    kCurWillCreateEleLevel.setIfChanged(value);
 }
 
 std::int32_t G::curUseComposeEleLevel() {
-    return store().getInt(KEY_CUR_USE_COMPOSE_ELE_LEVEL, 1);
+    return kCurUseComposeEleLevel.get();
 }
 void G::setCurUseComposeEleLevel(std::int32_t value) {
-    store().setInt(KEY_CUR_USE_COMPOSE_ELE_LEVEL, value);
+    kCurUseComposeEleLevel.set(value);
 }
 
 std::int32_t G::curMaxComposeEleLevel() {
-    return store().getInt(KEY_CUR_MAX_COMPOSE_ELE_LEVEL, 1);
+    StoredValue<std::int32_t>::Reading reading = kCurMaxComposeEleLevel.read();
+    if (reading.found == StoredValue<std::int32_t>::Found::Damaged) {
+        // Every car on the saved board was made, so the highest of them is a sound floor: the buy
+        // button keeps offering the cars the player already had, and no unlock pays twice for them.
+        for (const Data_ComposeElement& car : getComposeElementData()) {
+            reading.value = std::max(reading.value, car.level);
+        }
+        kCurMaxComposeEleLevel.set(reading.value);
+    }
+    return reading.value;
 }
 void G::setCurMaxComposeEleLevel(std::int32_t value) {
-    store().setInt(KEY_CUR_MAX_COMPOSE_ELE_LEVEL, value);
+    kCurMaxComposeEleLevel.set(value);
 }
 
 // ---------------------------------------------------------------- times
@@ -363,24 +382,24 @@ std::int64_t G::curTimeSecond() {
 }
 
 std::int64_t G::lastOffLineStartSecond() {
-    return readSecondText(KEY_LAST_OFF_LINE_START_SECOND, curTimeSecond());
+    return kLastOffLineStartSecond.get(curTimeSecond());
 }
 void G::setLastOffLineStartSecond(std::int64_t value) {
-    writeSecondText(KEY_LAST_OFF_LINE_START_SECOND, value);
+    kLastOffLineStartSecond.set(value);
 }
 
 std::int64_t G::lastGainEleByShopADSecond() {
-    return readSecondText(KEY_LAST_GAIN_ELE_BY_SHOP_AD_SECOND, 0);
+    return kLastGainEleByShopADSecond.get();
 }
 void G::setLastGainEleByShopADSecond(std::int64_t value) {
-    writeSecondText(KEY_LAST_GAIN_ELE_BY_SHOP_AD_SECOND, value);
+    kLastGainEleByShopADSecond.set(value);
 }
 
 // ---------------------------------------------------------------- stored lists
 
 void G::loadComposeElementBuyTimes() {
     m_ComposeElementBuyTimesArr =
-        ToolUtils::GetIntArray(KEY_COMPOSE_ELEMENT_BUY_TIMES, 0, MAX_COMPOSE_ELEMENT_LEVEL);
+        ToolUtils::GetIntArray(KEY_COMPOSE_ELEMENT_BUY_TIMES, 0, MAX_COMPOSE_ELEMENT_LEVEL, kCounts);
     padTo(m_ComposeElementBuyTimesArr, MAX_COMPOSE_ELEMENT_LEVEL);
 }
 
@@ -397,7 +416,7 @@ void G::addComposeElementBuyTimes(std::int32_t eleLevel, std::int32_t times) {
 
 void G::loadComposeEleTimesDetailed() {
     m_ComposeEleTimesDetailed =
-        ToolUtils::GetIntArray(KEY_COMPOSE_ELE_TIMES_DETAILED, 0, MAX_COMPOSE_ELEMENT_LEVEL);
+        ToolUtils::GetIntArray(KEY_COMPOSE_ELE_TIMES_DETAILED, 0, MAX_COMPOSE_ELEMENT_LEVEL, kCounts);
     padTo(m_ComposeEleTimesDetailed, MAX_COMPOSE_ELEMENT_LEVEL);
 }
 
@@ -421,7 +440,8 @@ void G::addComposeEleTimes(std::int32_t level) {
 }
 
 void G::loadEleBuffBuyState() {
-    eleBuffBuyStateArr = ToolUtils::GetIntArray(KEY_ELE_BUFF_BUY_STATE, 0, MAX_ELEMENT_BUFF_CARD_COUNT);
+    eleBuffBuyStateArr =
+        ToolUtils::GetIntArray(KEY_ELE_BUFF_BUY_STATE, 0, MAX_ELEMENT_BUFF_CARD_COUNT, kBuffCardStates);
     padTo(eleBuffBuyStateArr, MAX_ELEMENT_BUFF_CARD_COUNT);
     // The first card of each type can always be bought. Not stored until the next update.
     if (eleBuffBuyStateArr[0] == BCBS_Lock) {
@@ -448,7 +468,8 @@ void G::updateEleBuffBuyState(std::int32_t level, std::int32_t type, std::int32_
 }
 
 void G::loadTaskAchieveState() {
-    taskAchieveStateArr = ToolUtils::GetIntArray(KEY_TASK_ACHIEVE_STATE, 0, MAX_TASK_ACHIEVE_COUNT);
+    taskAchieveStateArr =
+        ToolUtils::GetIntArray(KEY_TASK_ACHIEVE_STATE, 0, MAX_TASK_ACHIEVE_COUNT, kTaskStates);
     padTo(taskAchieveStateArr, MAX_TASK_ACHIEVE_COUNT);
 }
 
@@ -470,9 +491,18 @@ void G::loadTaskDailyState() {
     std::vector<std::string> texts =
         ToolUtils::GetStringArray(KEY_TASK_DAILY_STATE, "", MAX_TASK_DAILY_COUNT);
     std::size_t count = std::min(texts.size(), taskDailyStateArr.size());
+    std::vector<TaskDaily> records(taskDailyStateArr.begin(), taskDailyStateArr.end());
     for (std::size_t i = count; i-- > 0;) {
-        taskDailyStateArr[i] = TaskDaily::parse(texts[i]);
+        records[i] = TaskDaily::parse(texts[i]);
+        if (records[i].state < kTaskStates.min || records[i].state > kTaskStates.max ||
+            records[i].curFinishTargetNum < 0) {
+            ToolUtils::KeepDamagedValue(KEY_TASK_DAILY_STATE, "daily tasks of \"state|count\" with a state "
+                                                              "from 0 to 2 and a count of at least 0");
+            store().deleteKey(KEY_TASK_DAILY_STATE);
+            return;
+        }
     }
+    taskDailyStateArr = std::move(records);
 }
 
 void G::addTaskDailyFinishNumAndUpdateState(std::int32_t id) {
@@ -518,7 +548,7 @@ void G::resetTaskDaily() {
 // ---------------------------------------------------------------- the board record
 
 std::vector<Data_ComposeElement> G::getComposeElementData() {
-    std::string text = store().getString(KEY_COMPOSE_ELEMENT_DATA, "");
+    std::string text = composeElementDataValue().get();
     if (text.empty()) {
         return {Data_ComposeElement(0, 0, 1)};
     }
@@ -548,7 +578,7 @@ std::vector<Data_ComposeElement> G::getComposeElementData() {
 }
 
 bool G::saveComposeElementData(const std::string& elementsStr) {
-    if (!store().setString(KEY_COMPOSE_ELEMENT_DATA, elementsStr)) {
+    if (!composeElementDataValue().set(elementsStr)) {
         Trace::LogError("the board could not be stored", elementsStr);
         return false;
     }
@@ -593,10 +623,6 @@ void G::resetForTests() {
     eleBuffBuyStateArr.assign(MAX_ELEMENT_BUFF_CARD_COUNT, 0);
     taskAchieveStateArr.assign(MAX_TASK_ACHIEVE_COUNT, 0);
     taskDailyStateArr.assign(MAX_TASK_DAILY_COUNT, TaskDaily{});
-    m_CurWillCreateEleLevel = -1;
-    m_Vibrate = -1;
-    m_OpenCartoon = -1;
-    m_LastDateStr.reset();
 }
 
 } // namespace roadlet

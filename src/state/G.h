@@ -7,10 +7,15 @@
 // Everything is static. The state comes into being at first use with zero lists and a fresh
 // player; `loadData()` then brings in the saved progress. Every change is written to the
 // key-value store as it happens (the frame loop commits the store at the end of each frame).
+//
+// The single values are read from the store on every access (it keeps them in memory), each with
+// its range: a stored value of the wrong type or out of its range is damaged, logged, kept under
+// "<key>.damaged" and replaced by its default (see StoredValue).
 
 #include "state/BigInteger.h"
 #include "state/Data_ComposeElement.h"
 #include "state/Data_Player.h"
+#include "state/Tuning.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,50 +24,10 @@
 
 namespace roadlet {
 
-class G {
+// The tuning constants come from Tuning, so G::MAX_COMPOSE_ELEMENT_LEVEL and the like still read.
+class G : public Tuning {
 public:
     G() = delete;
-
-    // ---- tuning constants
-    static constexpr int MAX_COMPOSE_ELEMENT_LEVEL = 28;
-    static constexpr int MAX_ELEMENT_BUFF_ADDINCOME_CARD_COUNT = 10;
-    static constexpr int MAX_ELEMENT_BUFF_REDUCE_BUY_COST_CARD_COUNT = 10;
-    static constexpr int MAX_ELEMENT_BUFF_CARD_COUNT =
-        MAX_ELEMENT_BUFF_ADDINCOME_CARD_COUNT + MAX_ELEMENT_BUFF_REDUCE_BUY_COST_CARD_COUNT;
-    static constexpr int MAX_TASK_ACHIEVE_COUNT = 10;
-    static constexpr int MAX_TASK_DAILY_COUNT = 2;
-    static constexpr int INIT_GOLD = 20000;
-    static constexpr int INIT_DIAMOND = 2;
-    static constexpr int SHOW_SKIP_UPGRADE_MIN_INTERVAL = 35;
-    static constexpr int EXP_BASE_NUM = 8;
-    static constexpr float EXP_POWER_COEFFICIENT = 1.5f;
-    static constexpr int GIFT_1_GIVE_ONE_CE_LEVLE_COEFFICIENT = 7;
-    static constexpr float GIFT_1_SHOW_INTERVAL = 20.0f;
-    static constexpr float GIFT_1_INVOKE_TIME = 6.0f;
-    static constexpr int GIFT_2_OPEN_NEED_COST_DIAMOND = 3;
-    static constexpr float GIFT_2_SHOW_INTERVAL = 60.0f;
-    static constexpr float GIFT_2_SHOW_TIME = 30.0f;
-    static constexpr int GIFT_2_REWARD_ELE_COUNT = 4;
-    static constexpr int GIFT_2_REWARD_INCOME_TIME = 60;
-    static constexpr int GIFT_2_REWARD_INCOME_MUL = 5;
-    static constexpr int UPGRADE_LEVEL_REWARD_DIAMOND_INCOME = 4;
-    static constexpr int UNLOCK_NEW_ELE_REWARD_DIAMOND = 9;
-    static constexpr int GOLDINCOME_ADDSPEED_COST_DIAMOND = 3;
-    static constexpr float OFFLINE_GOLDINCOME_COEFFICIENT = 0.5f;
-    static constexpr int GOLD_TOTAL_SHOW_INTERVAL = 4;
-    static constexpr float ELE_INCOME_GOLD_SHOW_INTERVAL = 4000.0f;
-    static constexpr int addGoldIncomeSpeedTime = 120;
-    static constexpr char COMPOSE_ELEMENT_DATA_SEPARATOR = '|';
-    static constexpr int OFFLINE_MAX_SECOND = 7200;
-    static constexpr int OFFLINE_MIN_SECOND = 60;
-    static constexpr int SHOP_GAIN_ELE_OF_LOOKAD_MAX_SECOND = 300;
-    static constexpr int TASK_DAILY_COMPOSE = 0;
-    static constexpr int TASK_DAILY_LOOKAD = 1;
-
-    // The merge board's grid: 3 rows of 4 cells.
-    static constexpr int MAP_ROW_COUNT = 3;
-    static constexpr int MAP_COLUMN_COUNT = 4;
-    static constexpr int MAX_MAP_UNIT_COUNT = MAP_ROW_COUNT * MAP_COLUMN_COUNT;
 
     enum RewardType : std::int32_t { ET_Gold = 0, ET_Diamond = 1 };
     enum BuffCardBuyState : std::int32_t { BCBS_Lock = 0, BCBS_Normal = 1, BCBS_Bought = 2 };
@@ -84,7 +49,6 @@ public:
     public:
         std::int32_t level();
         void setLevel(std::int32_t value);
-        std::int32_t m_Level = -1;
         static constexpr const char* m_LevelID = "game.level";
     };
 
@@ -188,7 +152,7 @@ public:
     // Car level chosen for the driving mode.
     static std::int32_t curUseComposeEleLevel();
     static void setCurUseComposeEleLevel(std::int32_t value);
-    // Highest car level ever made.
+    // Highest car level ever made. A damaged one becomes the highest level on the saved board.
     static std::int32_t curMaxComposeEleLevel();
     static void setCurMaxComposeEleLevel(std::int32_t value);
 
@@ -238,14 +202,8 @@ public:
     // The level the buy button offers and its price.
     static WillCreateEleInfo GetWillCreateEleInfo();
 
-    // Back to the first-use state (zero lists, a fresh player, nothing cached).
+    // Back to the first-use state (zero lists, a fresh player).
     static void resetForTests();
-
-private:
-    static std::int32_t m_CurWillCreateEleLevel;
-    static std::int32_t m_Vibrate;
-    static std::int32_t m_OpenCartoon;
-    static std::optional<std::string> m_LastDateStr;
 };
 
 } // namespace roadlet

@@ -1,10 +1,12 @@
 #include "state/ToolUtils.h"
 
+#include "core/TextForm.h"
 #include "core/TextTrim.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
 #include <charconv>
+#include <limits>
 
 namespace roadlet {
 namespace {
@@ -29,8 +31,35 @@ std::string join(const std::vector<T>& values, std::string_view separator) {
     return text;
 }
 
-// Reads the int list under a key that exists; nothing when a piece is damaged (after keeping it).
-std::optional<std::vector<std::int32_t>> readIntList(std::string_view key, std::string_view separator) {
+constexpr ToolUtils::IntRange kAnyInt{std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()};
+
+std::string rangeText(ToolUtils::IntRange range) {
+    if (range.min == kAnyInt.min && range.max == kAnyInt.max) {
+        return "a list of whole numbers";
+    }
+    if (range.max == kAnyInt.max) {
+        return "a list of whole numbers of at least " + std::to_string(range.min);
+    }
+    return "a list of whole numbers from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+// A list is one text; a key holding anything else is damaged (kept, then removed).
+bool storedAsText(std::string_view key) {
+    if (store().typeOf(key) == engine::ValueType::Text) {
+        return true;
+    }
+    ToolUtils::KeepDamagedValue(key, "a list stored as text");
+    store().deleteKey(key);
+    return false;
+}
+
+// Reads the int list under a key that exists; nothing when it is damaged (after keeping it).
+std::optional<std::vector<std::int32_t>> readIntList(std::string_view key, std::string_view separator,
+                                                     ToolUtils::IntRange range) {
+    if (!storedAsText(key)) {
+        return std::nullopt;
+    }
     std::string text = store().getString(key);
     std::vector<std::int32_t> values;
     if (text.empty()) {
@@ -38,14 +67,25 @@ std::optional<std::vector<std::int32_t>> readIntList(std::string_view key, std::
     }
     for (std::string_view piece : ToolUtils::Split(text, separator)) {
         std::optional<std::int32_t> value = ToolUtils::ParseInt(piece);
-        if (!value) {
-            ToolUtils::KeepDamagedText(key, text, "a list of whole numbers");
+        if (!value || *value < range.min || *value > range.max) {
+            ToolUtils::KeepDamagedText(key, text, rangeText(range));
             store().deleteKey(key);
             return std::nullopt;
         }
         values.push_back(*value);
     }
     return values;
+}
+
+std::vector<std::int32_t> readIntListOr(std::string_view key, std::string_view separator,
+                                        std::int32_t defaultValue, int defaultSize,
+                                        ToolUtils::IntRange range) {
+    if (store().hasKey(key)) {
+        if (std::optional<std::vector<std::int32_t>> values = readIntList(key, separator, range)) {
+            return *values;
+        }
+    }
+    return std::vector<std::int32_t>(static_cast<std::size_t>(std::max(0, defaultSize)), defaultValue);
 }
 
 } // namespace
@@ -96,6 +136,22 @@ std::string ToolUtils::KeepDamagedText(std::string_view key, std::string_view te
     return backup;
 }
 
+std::string ToolUtils::KeepDamagedValue(std::string_view key, std::string_view what) {
+    std::string text;
+    switch (store().typeOf(key).value_or(engine::ValueType::Text)) {
+    case engine::ValueType::Int:
+        text = std::to_string(store().getInt(key));
+        break;
+    case engine::ValueType::Float:
+        text = textForm(store().getFloat(key));
+        break;
+    case engine::ValueType::Text:
+        text = store().getString(key);
+        break;
+    }
+    return KeepDamagedText(key, text, what);
+}
+
 bool ToolUtils::SetIntArray(std::string_view key, std::string_view separator,
                             const std::vector<std::int32_t>& intArray) {
     if (intArray.empty()) {
@@ -112,7 +168,7 @@ std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key, std::stri
     if (!store().hasKey(key)) {
         return {};
     }
-    return readIntList(key, separator).value_or(std::vector<std::int32_t>{});
+    return readIntList(key, separator, kAnyInt).value_or(std::vector<std::int32_t>{});
 }
 
 std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key) {
@@ -121,17 +177,17 @@ std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key) {
 
 std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key, std::string_view separator,
                                                  std::int32_t defaultValue, int defaultSize) {
-    if (store().hasKey(key)) {
-        if (std::optional<std::vector<std::int32_t>> values = readIntList(key, separator)) {
-            return *values;
-        }
-    }
-    return std::vector<std::int32_t>(static_cast<std::size_t>(std::max(0, defaultSize)), defaultValue);
+    return readIntListOr(key, separator, defaultValue, defaultSize, kAnyInt);
 }
 
 std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key, std::int32_t defaultValue,
                                                  int defaultSize) {
     return GetIntArray(key, kLineFeed, defaultValue, defaultSize);
+}
+
+std::vector<std::int32_t> ToolUtils::GetIntArray(std::string_view key, std::int32_t defaultValue,
+                                                 int defaultSize, IntRange range) {
+    return readIntListOr(key, kLineFeed, defaultValue, defaultSize, range);
 }
 
 bool ToolUtils::SetStringArray(std::string_view key, std::string_view separator,
@@ -147,7 +203,7 @@ bool ToolUtils::SetStringArray(std::string_view key, const std::vector<std::stri
 }
 
 std::vector<std::string> ToolUtils::GetStringArray(std::string_view key, std::string_view separator) {
-    if (!store().hasKey(key)) {
+    if (!store().hasKey(key) || !storedAsText(key)) {
         return {};
     }
     std::string text = store().getString(key);
@@ -164,7 +220,7 @@ std::vector<std::string> ToolUtils::GetStringArray(std::string_view key) {
 
 std::vector<std::string> ToolUtils::GetStringArray(std::string_view key, std::string_view separator,
                                                    std::string_view defaultValue, int defaultSize) {
-    if (store().hasKey(key)) {
+    if (store().hasKey(key) && storedAsText(key)) {
         return GetStringArray(key, separator);
     }
     return std::vector<std::string>(static_cast<std::size_t>(std::max(0, defaultSize)),

@@ -7,9 +7,10 @@
 // gives the caller's default list. The stored empty text reads as an empty int list and as a
 // text list of one empty text.
 //
-// An int list with a piece that is not a 32-bit decimal integer is damaged: the read logs the key
-// and the text, keeps the text under a backup key ("<key>.damaged", then ".damaged.2", ...), removes
-// the key and returns the default list, so the game goes on and nothing is lost.
+// A list that is not stored as a text, or an int list with a piece that is not a 32-bit decimal
+// integer (or, where the caller gives a range, a number outside it) is damaged: the read logs the
+// key and the text, keeps the text under a backup key ("<key>.damaged", then ".damaged.2", ...),
+// removes the key and returns the default list, so the game goes on and nothing is lost.
 
 #include "state/BigInteger.h"
 
@@ -34,6 +35,13 @@ public:
                                                  std::int32_t defaultValue, int defaultSize);
     static std::vector<std::int32_t> GetIntArray(std::string_view key, std::int32_t defaultValue,
                                                  int defaultSize);
+    // Every entry from `min` to `max`.
+    struct IntRange {
+        std::int32_t min;
+        std::int32_t max;
+    };
+    static std::vector<std::int32_t> GetIntArray(std::string_view key, std::int32_t defaultValue,
+                                                 int defaultSize, IntRange range);
 
     static bool SetStringArray(std::string_view key, std::string_view separator,
                                const std::vector<std::string>& stringArray);
@@ -63,6 +71,8 @@ public:
     // Logs that the text under `key` could not be read and keeps it under a free backup key, which
     // is returned. `what` says what the text should have been.
     static std::string KeepDamagedText(std::string_view key, std::string_view text, std::string_view what);
+    // The same for whatever the key holds, written as text (a number in decimal).
+    static std::string KeepDamagedValue(std::string_view key, std::string_view what);
 };
 
 } // namespace roadlet

@@ -1,10 +1,10 @@
 #include "state/Economy.h"
 
-#include "StateFixture.h"
-#include "state/ToolUtils.h"
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace roadlet;
-using roadlet::testing::StateFixture;
 
 namespace {
 
@@ -128,6 +128,25 @@ TEST(EconomyExp, BarFractionBetweenThresholds) {
     EXPECT_FLOAT_EQ(Economy::expBarFraction(10, 1, Dict_Player{}), 0.0f);
 }
 
+TEST(EconomyExp, TheLeastExpOwningABoard) {
+    Dict_Player table;
+    table.data = {{.level = 1, .exp = 100}, {.level = 2, .exp = 300}, {.level = 3, .exp = 600}};
+    EXPECT_EQ(Economy::expToReachLevel(0, table), 0);
+    EXPECT_EQ(Economy::expToReachLevel(1, table), 0);
+    EXPECT_EQ(Economy::expToReachLevel(2, table), 100);
+    EXPECT_EQ(Economy::expToReachLevel(3, table), 300);
+    EXPECT_EQ(Economy::expToReachLevel(4, table), 300) << "the table ends at level 3";
+    EXPECT_EQ(Economy::expToReachLevel(5, Dict_Player{}), 0);
+
+    using Cars = std::vector<Data_ComposeElement>;
+    EXPECT_EQ(Economy::leastExpOwning(Cars{}, table), 0);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{1, 1, 3}}, table), 0);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{2, 0, 3}}, table), 100);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{0, 0, 1}, {2, 1, 3}}, table), 300);
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{2, 3, 3}}, table), 300) << "as far as the table goes";
+    EXPECT_EQ(Economy::leastExpOwning(Cars{{5, 9, 3}, {-1, 0, 1}}, table), 0) << "off the grid: ignored";
+}
+
 TEST(EconomyTimeAway, RateAndPay) {
     const std::int32_t board[] = {1, 0, -1, 5, 28, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Economy::goldIncomeOfSecond(board), (1 + 5 + 28) * 100);
@@ -140,58 +159,6 @@ TEST(EconomyTimeAway, RateAndPay) {
     EXPECT_EQ(Economy::paidAwaySeconds(-3600), 0);
     EXPECT_EQ(Economy::offlineGoldIncome(7200, 3400), 7200 * 3400 / 2);
     EXPECT_EQ(Economy::offlineGoldIncome(45, 101), 45 * 101 / 2);
-}
-
-class EconomySettlement : public StateFixture {
-protected:
-    // The player left the garage `seconds` ago (negative: the clock now reads earlier).
-    Economy::TimeAway awayFor(std::int64_t seconds, std::int32_t rate) {
-        G::loadData();
-        G::setLastOffLineStartSecond(G::curTimeSecond() - seconds);
-        return Economy::settleTimeAway(rate);
-    }
-};
-
-TEST_F(EconomySettlement, PaysHalfTheRateForUpToTwoHours) {
-    struct Case {
-        std::int64_t away;
-        std::int64_t paidFor;
-        bool panel;
-    };
-    const Case cases[] = {{36000, 7200, true}, {45, 45, false}, {60, 60, false}, {61, 61, true}};
-    for (const Case& c : cases) {
-        G::resetForTests();
-        store().deleteAll();
-        engine::LogCapture log;
-        Economy::TimeAway result = awayFor(c.away, 1000);
-        EXPECT_EQ(result.away, c.paidFor);
-        EXPECT_EQ(result.paid, c.paidFor * 500);
-        EXPECT_EQ(G::player.gold(), 20000 + c.paidFor * 500);
-        EXPECT_EQ(G::offLineGoldIncome, c.paidFor * 500);
-        EXPECT_EQ(G::needShowOffLineGoldincome, c.panel) << c.away;
-        EXPECT_EQ(result.showPanel, c.panel);
-        EXPECT_TRUE(
-            log.contains("-- check OffLine Goldincome -- offline time = " + std::to_string(c.paidFor) +
-                         ", gain gold = " + std::to_string(c.paidFor * 500)));
-    }
-}
-
-TEST_F(EconomySettlement, AClockSetBackPaysNothingAndTakesNothing) {
-    Economy::TimeAway result = awayFor(-5000, 1000);
-    EXPECT_EQ(result.away, 0);
-    EXPECT_EQ(result.paid, 0);
-    EXPECT_EQ(G::player.gold(), 20000);
-    EXPECT_FALSE(G::needShowOffLineGoldincome);
-}
-
-TEST_F(EconomySettlement, AnEmptyBoardPaysNothingAndTheLeavingTimeStays) {
-    G::loadData();
-    std::int64_t left = G::curTimeSecond() - 500;
-    G::setLastOffLineStartSecond(left);
-    Economy::TimeAway result = Economy::settleTimeAway(Economy::goldIncomeOfSecond({}));
-    EXPECT_EQ(result.paid, 0);
-    EXPECT_TRUE(result.showPanel);
-    EXPECT_EQ(G::lastOffLineStartSecond(), left);
 }
 
 TEST(EconomyLabels, ProfitAndSpeedTexts) {

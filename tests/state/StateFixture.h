@@ -2,6 +2,7 @@
 // A saved game in a temporary folder: a real store file as the shared store, a clock that stands
 // still at a chosen local time, the game's own design tables, and G as on a fresh start.
 
+#include "core/TextForm.h"
 #include "core/Trace.h"
 #include "engine/CalendarClock.h"
 #include "engine/DataFolder.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace roadlet::testing {
@@ -42,6 +44,9 @@ public:
         return n;
     }
 };
+
+// A value as it may sit in the store: nothing, an integer, a float or a text.
+using StoredRaw = std::variant<std::monostate, std::int32_t, float, std::string>;
 
 class StateFixture : public ::testing::Test {
 protected:
@@ -75,6 +80,30 @@ protected:
         openStore();
         G::resetForTests();
         G::loadData();
+    }
+
+    // Stores `raw` under `key` as the type it holds (nothing for none).
+    void putRaw(const char* key, const StoredRaw& raw) {
+        if (const auto* i = std::get_if<std::int32_t>(&raw)) {
+            store().setInt(key, *i);
+        } else if (const auto* f = std::get_if<float>(&raw)) {
+            store().setFloat(key, *f);
+        } else if (const auto* t = std::get_if<std::string>(&raw)) {
+            store().setString(key, *t);
+        }
+    }
+
+    // The text the game keeps of `raw` when it is damaged: a number in decimal, a text as it is.
+    static std::string rawText(const StoredRaw& raw) {
+        return std::visit(
+            [](const auto& v) -> std::string {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                    return "";
+                } else {
+                    return textForm(v);
+                }
+            },
+            raw);
     }
 
     void setLocalTime(const char* text) { clock->setUtcSeconds(*engine::parseLocalDateTime(text)); }

@@ -2,6 +2,8 @@
 
 #include "StateFixture.h"
 
+#include <functional>
+
 using namespace roadlet;
 using roadlet::testing::StateFixture;
 
@@ -71,6 +73,46 @@ TEST_F(ToolUtilsLists, ADamagedIntListIsBackedUpAndReadsAsTheDefault) {
     EXPECT_TRUE(ToolUtils::GetIntArray("save-id-composeElementBuyTimes").empty());
     EXPECT_EQ(store().getString("save-id-composeElementBuyTimes.damaged"), "3\n1\nx1\n2");
     EXPECT_EQ(store().getString("save-id-composeElementBuyTimes.damaged.2"), "99999999999");
+}
+
+TEST_F(ToolUtilsLists, ListsOfTheWrongTypeOrOutOfRangeAreDamaged) {
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        std::function<bool()> readsAsDefault;
+        const char* kept;
+    };
+    const ToolUtils::IntRange states{0, 2};
+    const Case cases[] = {
+        {"int list stored as int", [&] { store().setInt("k", 4); },
+         [] { return ToolUtils::GetIntArray("k", 0, 3) == std::vector<std::int32_t>(3, 0); }, "4"},
+        {"int list stored as float", [&] { store().setFloat("k", 2.5f); },
+         [] { return ToolUtils::GetIntArray("k").empty(); }, "2.5"},
+        {"text list stored as int", [&] { store().setInt("k", 7); },
+         [] {
+             return ToolUtils::GetStringArray("k", "d", 2) == std::vector<std::string>{"d", "d"};
+         },
+         "7"},
+        {"text list stored as int, no default", [&] { store().setInt("k", 7); },
+         [] { return ToolUtils::GetStringArray("k").empty(); }, "7"},
+        {"entry above the range", [&] { store().setString("k", "0\n3\n1"); },
+         [&] { return ToolUtils::GetIntArray("k", 0, 3, states) == std::vector<std::int32_t>(3, 0); },
+         "0\n3\n1"},
+        {"entry below the range", [&] { store().setString("k", "-1"); },
+         [&] { return ToolUtils::GetIntArray("k", 9, 2, states) == std::vector<std::int32_t>(2, 9); }, "-1"},
+    };
+    for (const Case& c : cases) {
+        store().deleteAll();
+        c.put();
+        engine::LogCapture log;
+        EXPECT_TRUE(c.readsAsDefault()) << c.what;
+        EXPECT_EQ(store().getString("k.damaged"), c.kept) << c.what;
+        EXPECT_FALSE(store().hasKey("k")) << c.what;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"k\"")) << c.what;
+    }
+    // Within the range the list is read as stored, whatever its length.
+    store().setString("k", "0\n2\n1\n2");
+    EXPECT_EQ(ToolUtils::GetIntArray("k", 0, 3, states), (std::vector<std::int32_t>{0, 2, 1, 2}));
 }
 
 TEST(ToolUtilsParseInt, AcceptsWhatAWholeNumberLooksLike) {
