@@ -264,6 +264,7 @@ void ComposeHandleLayer::removeComposeElement(GameObject* element) {
 void ComposeHandleLayer::moveSingleEle(GameObject* element, int row, int column) {
     m_ElementArr.move(element, row, column);
     place(element, row, column);
+    saveDate();
 }
 
 void ComposeHandleLayer::replaceEle(GameObject* first, GameObject* second) {
@@ -274,6 +275,7 @@ void ComposeHandleLayer::replaceEle(GameObject* first, GameObject* second) {
             place(element, piece->m_Data->row, piece->m_Data->column);
         }
     }
+    saveDate();
 }
 
 bool ComposeHandleLayer::growToOwnedCells() {
@@ -294,6 +296,7 @@ void ComposeHandleLayer::moveElementByExtendMap() {
         m_ElementArr.move(element, at.row, at.column);
         place(element, at.row, at.column);
     }
+    saveDate();
 }
 
 // ---------------------------------------------------------------- buying

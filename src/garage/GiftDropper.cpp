@@ -106,6 +106,7 @@ void GiftDropper::dropGiftBox() {
                 .setUpdate(true);
         });
     m_Board.m_ElementArr.put(box);
+    m_Board.saveDate();
 }
 
 void GiftDropper::launchRandomGift() {
