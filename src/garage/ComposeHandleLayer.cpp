@@ -176,9 +176,15 @@ void ComposeHandleLayer::InitComposeElements() {
         }
         addComposeElement(record, false, nullptr);
     }
+    // The whole record at once, now that it is all on the board.
+    m_Loaded = true;
+    saveDate();
 }
 
 void ComposeHandleLayer::saveDate() {
+    if (!m_Loaded) {
+        return;
+    }
     G::saveComposeElementData(G::composeElementDataText(m_ElementArr.records()));
 }
 

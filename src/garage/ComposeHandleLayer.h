@@ -77,7 +77,8 @@ public:
     // Raises the car at the record's cell by one level (the record follows).
     void upgradeComposeElement(Data_ComposeElement& data, bool showAni, std::function<void()> finishCallback);
     int getGoldIncomeOfSecond() const;
-    // Writes the board record.
+    // Writes the board record; nothing until the saved cars stand on the board, so that a board that
+    // never got to load its record cannot overwrite it.
     void saveDate();
     void showNewbieGuide(engine::GameObject* hand, engine::Transform* newParentTransform);
     void eleAutoCompose();
@@ -146,6 +147,8 @@ private:
 
     GiftDropper m_Gifts{*this};
     MergeRewards m_Rewards{*this};
+    // The saved cars stand on the board: from now on its record may be written.
+    bool m_Loaded = false;
 };
 
 } // namespace roadlet

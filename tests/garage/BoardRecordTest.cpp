@@ -1,5 +1,5 @@
 // When the board writes its record: after every change of what stands on it, so that a game killed
-// right after keeps what the player saw.
+// right after keeps what the player saw, and never before it has placed the saved cars.
 
 #include "GarageFixture.h"
 
@@ -100,6 +100,22 @@ TEST_F(BoardRecord, WhatThePlayerDidSurvivesAKillRightAfter) {
         }
         EXPECT_EQ(savedBoard(), c.savedAfter);
     }
+}
+
+TEST_F(BoardRecord, AQuitBeforeTheFirstFrameLeavesTheSavedBoardAlone) {
+    saveBoard("0,0,3|1,1,5");
+    // Built, but no frame yet: the saved cars are not on the board.
+    menu = buildBoardScreen();
+    ASSERT_NE(menu, nullptr);
+    engine::Engine::current().applicationQuit();
+    EXPECT_EQ(savedBoard(), "0,0,3|1,1,5");
+
+    // Once the board stands, a quit writes what stands on it.
+    restart();
+    ASSERT_EQ(levelAt(1, 1), 5);
+    saveBoard("");
+    engine::Engine::current().applicationQuit();
+    EXPECT_EQ(savedBoard(), "0,0,3|1,1,5");
 }
 
 } // namespace
