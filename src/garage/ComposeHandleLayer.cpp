@@ -41,6 +41,11 @@ Model_ComposeElement* carOf(const GameObject* object) {
     return object != nullptr ? object->getComponent<Model_ComposeElement>() : nullptr;
 }
 
+// The object, or one of its parts, is `whole`.
+bool isPartOf(const GameObject* object, const GameObject* whole) {
+    return whole != nullptr && object->transform().isChildOf(&whole->transform());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- life
@@ -490,6 +495,9 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
     std::vector<engine::RaycastHit> hits;
     engine::EventSystem::raycastAll(engine::Input::pointerPosition(), hits);
     Menu* menu = Menu::instance;
+    GameObject* bin = menu != nullptr ? menu->revoveryObj : nullptr;
+    GameObject* showcase =
+        menu != nullptr && menu->showCurUseEle != nullptr ? menu->showCurUseEle->gameObject() : nullptr;
     std::vector<GameObject*> cars;
     bool substituteHit = false;
     for (const engine::RaycastHit& hit : hits) {
@@ -500,14 +508,12 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
         if (object->compareTag(kElementTag)) {
             cars.push_back(object);
             substituteHit = substituteHit || object == m_SubstituteEle.get();
-        } else if (menu != nullptr && menu->revoveryObj != nullptr &&
-                   object->name() == menu->revoveryObj->name()) {
+        } else if (isPartOf(object, bin)) {
             // Thrown away, for nothing.
             removeComposeElement(selected);
             saveDate();
             return;
-        } else if (menu != nullptr && menu->showCurUseEle != nullptr &&
-                   object->name() == menu->showCurUseEle->gameObject()->name()) {
+        } else if (isPartOf(object, showcase)) {
             replaceCurUseComposeElement(selected);
         }
     }
@@ -517,7 +523,7 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
         Model_ComposeElement* otherCar = carOf(other);
         if (otherCar != nullptr && otherCar->m_Data) {
             int level = car->level();
-            if (selected->name() == other->name() && level < G::MAX_COMPOSE_ELEMENT_LEVEL) {
+            if (otherCar->level() == level && level < G::MAX_COMPOSE_ELEMENT_LEVEL) {
                 Data_ComposeElement target = *otherCar->m_Data;
                 removeComposeElement(selected);
                 removeComposeElement(other);

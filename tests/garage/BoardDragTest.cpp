@@ -178,6 +178,31 @@ TEST_F(BoardDrag, TheShowcaseTakesTheDroppedCarsLevel) {
     EXPECT_FALSE(menu->showCurUseEle->showEleObjectArr[0]->activeSelf());
 }
 
+TEST_F(BoardDrag, ANamesakeOfTheBinOrTheShowcaseTakesNoCar) {
+    for (const char* name : {"RecycleBin", "Showcase"}) {
+        SCOPED_TRACE(name);
+        startOver();
+        saveBoard("0,0,3");
+        build();
+        int driving = G::curUseComposeEleLevel();
+        // Another object of the same name (a label, a panel's button) over the empty cell (1, 1).
+        engine::Vector2 target = cellPoint(1, 1);
+        engine::GameObject* namesake = engine::GameObject::createUI(name, UICanvas::Instance()->uiLayer);
+        engine::RectTransform* rect = namesake->rectTransform();
+        rect->setAnchors({0, 0}, {0, 0});
+        rect->setAnchoredPosition(target);
+        rect->setSizeDelta({60, 60});
+        namesake->addComponent<engine::Image>()->raycastTarget = true;
+        frame();
+        ASSERT_NEAR(objectPoint(namesake).x, target.x, 1.0f);
+        ASSERT_NEAR(objectPoint(namesake).y, target.y, 1.0f);
+        drag(cellPoint(0, 0), target);
+        EXPECT_EQ(levelAt(1, 1), 3) << "moved, not thrown away";
+        EXPECT_EQ(G::curUseComposeEleLevel(), driving);
+        EXPECT_EQ(savedBoard(), "1,1,3");
+    }
+}
+
 TEST_F(BoardDrag, PressingShowsThePlaceholderAndTheHintsWhileTheCarFollows) {
     setPlayerLevel(9);
     saveBoard("0,0,2|0,1,2|1,3,2|2,2,5");
