@@ -3,26 +3,19 @@
 #include "core/Trace.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/Tween.h"
 #include "garage/AdGate.h"
-#include "garage/GaragePanelViews.h"
 #include "garage/Menu.h"
 #include "garage/Model_AbleComposeAni.h"
 #include "garage/Model_AddEleBtn.h"
 #include "garage/Model_ComposeElement.h"
-#include "garage/Model_GiftAddEle.h"
-#include "garage/Model_GiftRandom.h"
 #include "garage/Model_ShowComposeEle.h"
 #include "garage/UI_TIP.h"
 #include "state/Economy.h"
 #include "state/G.h"
 #include "ui/Pool.h"
-#include "ui/UIPanelManager.h"
 #include "ui/Utils.h"
 
-#include <cmath>
 #include <string>
 
 namespace roadlet {
@@ -34,23 +27,23 @@ using engine::Vector3;
 
 constexpr const char* kElementPool = "composeElement";
 constexpr const char* kHintPool = "ableComposeAni";
-constexpr const char* kGiftBoxPool = "gift_OneEle";
-constexpr const char* kRandomGiftPool = "gift_Random";
-constexpr const char* kGiftBoxTimer = "addElementGift";
-constexpr const char* kRandomGiftTimer = "showRandomGift";
-constexpr float kLiftedScale = 1.12f;
 
-Model_ComposeElementBase* pieceOf(const GameObject* object) {
-    return object != nullptr ? object->getComponent<Model_ComposeElementBase>() : nullptr;
-}
+// A car in hand is lifted a little off the floor, so the player sees which one it is.
+constexpr float kLiftedScale = 1.12f;
+constexpr float kLiftTime = 0.08f;
+// A car placed without the merge animation grows in from a fifth of its size.
+constexpr float kGrowInScale = 0.2f;
+constexpr float kGrowInTime = 0.2f;
+// The guide's hand slides from the first car to the second (one cell) again and again.
+constexpr float kGuideSlideTime = 1.5f;
 
 Model_ComposeElement* carOf(const GameObject* object) {
     return object != nullptr ? object->getComponent<Model_ComposeElement>() : nullptr;
 }
 
-bool validPosition(int row, int column) {
-    return row >= 0 && row < ComposeHandleLayer::MAX_ROW && column >= 0 &&
-           column < ComposeHandleLayer::MAX_COLUMN;
+// The object, or one of its parts, is `whole`.
+bool isPartOf(const GameObject* object, const GameObject* whole) {
+    return whole != nullptr && object->transform().isChildOf(&whole->transform());
 }
 
 } // namespace
@@ -58,24 +51,11 @@ bool validPosition(int row, int column) {
 // ---------------------------------------------------------------- life
 
 void ComposeHandleLayer::OnEnable() {
-    double now = engine::Time::time();
-    if (!IsInvoking(kGiftBoxTimer)) {
-        m_NextGiftBoxAt = now + G::GIFT_1_SHOW_INTERVAL;
-        InvokeRepeating(kGiftBoxTimer, G::GIFT_1_SHOW_INTERVAL, G::GIFT_1_SHOW_INTERVAL, [this] {
-            m_NextGiftBoxAt = engine::Time::time() + G::GIFT_1_SHOW_INTERVAL;
-            addElementGift();
-        });
-    }
-    if (!IsInvoking(kRandomGiftTimer)) {
-        m_NextRandomGiftAt = now + G::GIFT_2_SHOW_INTERVAL;
-        InvokeRepeating(kRandomGiftTimer, G::GIFT_2_SHOW_INTERVAL, G::GIFT_2_SHOW_INTERVAL, [this] {
-            m_NextRandomGiftAt = engine::Time::time() + G::GIFT_2_SHOW_INTERVAL;
-            showRandomGift();
-        });
-    }
+    m_Gifts.start();
 }
 
 void ComposeHandleLayer::OnDisable() {
+    // Every timer of the board, the gifts' among them.
     CancelInvoke();
 }
 
@@ -118,102 +98,56 @@ Vector2 ComposeHandleLayer::pointerInBoardUnits() const {
     return Utils::ScreenPointToLocal(m_SelfUI, engine::Input::pointerPosition());
 }
 
-double ComposeHandleLayer::nextGiftBoxIn() const {
-    return IsInvoking(kGiftBoxTimer) ? m_NextGiftBoxAt - engine::Time::time() : -1.0;
+float ComposeHandleLayer::boardWidth() const {
+    return m_SelfUI != nullptr ? m_SelfUI->rect().width : static_cast<float>(BoardGrid::BOARD_WIDTH);
 }
 
-double ComposeHandleLayer::nextRandomGiftIn() const {
-    return IsInvoking(kRandomGiftTimer) ? m_NextRandomGiftAt - engine::Time::time() : -1.0;
+float ComposeHandleLayer::boardHeight() const {
+    return m_SelfUI != nullptr ? m_SelfUI->rect().height : static_cast<float>(BoardGrid::BOARD_HEIGHT);
 }
 
 // ---------------------------------------------------------------- layout
 
 void ComposeHandleLayer::updateMap() {
-    m_ComposeMapUnitCount = std::clamp(G::player.hasMapUnitCount(), 1, MAX_MAP_UNIT_COUNT);
-    int count = m_ComposeMapUnitCount;
-    m_ComposeMapColumn = (count - 1) / 3 + 1;
-    m_ComposeMapRow = (count - 1) / m_ComposeMapColumn + 1;
-    int mapWidth = m_MapUI != nullptr ? static_cast<int>(m_MapUI->rect().width) : MAX_COLUMN * 270;
-    int mapTop = m_MapUI != nullptr ? static_cast<int>(m_MapUI->anchoredPosition().y) : MAX_ROW * 270;
-    m_ComposeMapStartX = (mapWidth - m_ComposeMapUnitWidth * m_ComposeMapColumn) / 2;
-    m_ComposeMapStartY = mapTop;
-    int last = count % m_ComposeMapColumn;
-    m_ComposeMapLastRowStartX =
-        last != 0 ? (mapWidth - last * m_ComposeMapUnitWidth) / 2 : m_ComposeMapStartX;
+    int areaWidth = m_MapUI != nullptr ? static_cast<int>(m_MapUI->rect().width) : BoardGrid::BOARD_WIDTH;
+    int areaTop = m_MapUI != nullptr ? static_cast<int>(m_MapUI->anchoredPosition().y)
+                                     : BoardGrid::MAX_ROW * BoardGrid::CELL_SIZE;
+    m_Grid = BoardGrid(G::player.hasMapUnitCount(), areaWidth, areaTop);
     extendMap();
 }
 
 void ComposeHandleLayer::extendMap() {
-    for (int i = 0; i < m_ComposeMapUnitCount; ++i) {
-        GameObject* cell = i < static_cast<int>(m_MapUnitList.size())
-                               ? m_MapUnitList[static_cast<std::size_t>(i)].get()
-                               : nullptr;
+    for (int i = 0; i < m_Grid.cellCount(); ++i) {
+        auto index = static_cast<std::size_t>(i);
+        GameObject* cell = index < m_MapUnitList.size() ? m_MapUnitList[index].get() : nullptr;
         if (cell == nullptr) {
             cell = m_MapUnitTemplate.instantiate(m_SelfUI);
             cell->setName("mapUnit" + std::to_string(i));
             cell->transform().setLocalScale(Vector3::one());
-            if (i < static_cast<int>(m_MapUnitList.size())) {
-                m_MapUnitList[static_cast<std::size_t>(i)] = cell;
+            if (index < m_MapUnitList.size()) {
+                m_MapUnitList[index] = cell;
             } else {
                 m_MapUnitList.emplace_back(cell);
             }
         }
         // Cell backgrounds are the first children, beneath every car.
         cell->transform().setSiblingIndex(i);
-        Vector2 p = convertGridToScreenPos(i / m_ComposeMapColumn, i % m_ComposeMapColumn);
-        cell->transform().setLocalPosition(Vector3(p, 0.0f));
+        GridPos at = m_Grid.positionOf(i);
+        cell->transform().setLocalPosition(Vector3(convertGridToScreenPos(at.row, at.column), 0.0f));
     }
 }
 
 Vector2 ComposeHandleLayer::convertGridToScreenPos(int row, int column) const {
-    int startX = row + 1 == m_ComposeMapRow ? m_ComposeMapLastRowStartX : m_ComposeMapStartX;
-    int x = startX + m_ComposeMapUnitWidth / 2 + column * m_ComposeMapUnitWidth;
-    int y = m_ComposeMapStartY - m_ComposeMapUnitHeight / 2 - row * m_ComposeMapUnitHeight;
-    return {static_cast<float>(x), static_cast<float>(y)};
+    BoardGrid::Point centre = m_Grid.centreOf(row, column);
+    return {static_cast<float>(centre.x), static_cast<float>(centre.y)};
 }
 
 ComposeHandleLayer::GridPos ComposeHandleLayer::convertScreenToGridPos(float x, float y) const {
-    const auto width = static_cast<float>(m_ComposeMapUnitWidth);
-    const auto height = static_cast<float>(m_ComposeMapUnitHeight);
-    int row = static_cast<int>(std::floor((static_cast<float>(m_ComposeMapStartY) - y) / height));
-    int lastCount = m_ComposeMapUnitCount % std::max(1, m_ComposeMapColumn);
-    int column = 0;
-    if (row == m_ComposeMapRow - 1 && lastCount != 0) {
-        column = static_cast<int>(std::floor((x - static_cast<float>(m_ComposeMapLastRowStartX)) / width));
-        if (column >= lastCount) {
-            column = -1;
-        }
-    } else {
-        column = static_cast<int>(std::floor((x - static_cast<float>(m_ComposeMapStartX)) / width));
-    }
-    return {row, column};
-}
-
-bool ComposeHandleLayer::isCell(int row, int column) const {
-    return row >= 0 && column >= 0 && row < m_ComposeMapRow && column < m_ComposeMapColumn &&
-           row * m_ComposeMapColumn + column < m_ComposeMapUnitCount;
+    return m_Grid.cellAt(x, y);
 }
 
 ComposeHandleLayer::GridPos ComposeHandleLayer::getEmptyMapUnitGridPos() const {
-    for (int row = 0; row < m_ComposeMapRow; ++row) {
-        for (int column = 0; column < m_ComposeMapColumn; ++column) {
-            if (isCell(row, column) && elementAt(row, column) == nullptr) {
-                return {row, column};
-            }
-        }
-    }
-    return {-1, -1};
-}
-
-GameObject* ComposeHandleLayer::elementAt(int row, int column) const {
-    if (!validPosition(row, column)) {
-        return nullptr;
-    }
-    return m_ElementArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].get();
-}
-
-Model_ComposeElementBase* ComposeHandleLayer::pieceAt(int row, int column) const {
-    return pieceOf(elementAt(row, column));
+    return m_Grid.firstEmpty([this](int row, int column) { return m_ElementArr.occupied(row, column); });
 }
 
 void ComposeHandleLayer::updateWillCreateEle() {
@@ -224,6 +158,8 @@ void ComposeHandleLayer::updateWillCreateEle() {
         Menu::instance->addComppseEleBtn->updateData(info.level, info.price);
     }
 }
+
+// ---------------------------------------------------------------- loading and saving
 
 void ComposeHandleLayer::InitComposeElements() {
     std::vector<Data_ComposeElement> saved = G::getComposeElementData();
@@ -245,6 +181,20 @@ void ComposeHandleLayer::InitComposeElements() {
         }
         addComposeElement(record, false, nullptr);
     }
+    // The whole record at once, now that it is all on the board.
+    m_Loaded = true;
+    saveDate();
+}
+
+void ComposeHandleLayer::saveDate() {
+    if (!m_Loaded) {
+        return;
+    }
+    G::saveComposeElementData(G::composeElementDataText(m_ElementArr.records()));
+}
+
+int ComposeHandleLayer::getGoldIncomeOfSecond() const {
+    return Economy::goldIncomeOfSecond(m_ElementArr.levels());
 }
 
 // ---------------------------------------------------------------- placing
@@ -258,7 +208,7 @@ void ComposeHandleLayer::place(GameObject* element, int row, int column) {
 
 void ComposeHandleLayer::addComposeElement(const Data_ComposeElement& data, bool showAni,
                                            std::function<void()> finishCallback) {
-    if (!validPosition(data.row, data.column) || data.level < 1 ||
+    if (!BoardGrid::onGrid(data.row, data.column) || data.level < 1 ||
         data.level > G::MAX_COMPOSE_ELEMENT_LEVEL) {
         Trace::LogError("board: no car can stand at " + data.getString(","));
         return;
@@ -283,10 +233,10 @@ void ComposeHandleLayer::addComposeElement(const Data_ComposeElement& data, bool
         },
         this);
     element->transform().setAsLastSibling();
-    m_ElementArr[static_cast<std::size_t>(data.row)][static_cast<std::size_t>(data.column)] = element;
+    m_ElementArr.put(element);
     if (!showAni) {
-        element->transform().setLocalScale({0.2f, 0.2f, 0.2f});
-        engine::Tweens::scale(&element->transform(), 1.0f, 0.2f);
+        element->transform().setLocalScale(Vector3::one() * kGrowInScale);
+        engine::Tweens::scale(&element->transform(), 1.0f, kGrowInTime);
     }
     saveDate();
 }
@@ -309,15 +259,12 @@ void ComposeHandleLayer::upgradeComposeElement(Data_ComposeElement& data, bool /
 }
 
 void ComposeHandleLayer::removeComposeElement(GameObject* element) {
-    Model_ComposeElementBase* piece = pieceOf(element);
+    auto* piece = element != nullptr ? element->getComponent<Model_ComposeElementBase>() : nullptr;
     if (piece == nullptr) {
         return;
     }
     Pool::Remove(element);
-    if (piece->m_Data && elementAt(piece->m_Data->row, piece->m_Data->column) == element) {
-        m_ElementArr[static_cast<std::size_t>(piece->m_Data->row)]
-                    [static_cast<std::size_t>(piece->m_Data->column)] = nullptr;
-    }
+    m_ElementArr.clear(element);
     if (auto* car = dynamic_cast<Model_ComposeElement*>(piece)) {
         car->clear();
     } else {
@@ -326,58 +273,41 @@ void ComposeHandleLayer::removeComposeElement(GameObject* element) {
 }
 
 void ComposeHandleLayer::moveSingleEle(GameObject* element, int row, int column) {
-    Model_ComposeElementBase* piece = pieceOf(element);
-    if (piece == nullptr || !validPosition(row, column)) {
-        return;
-    }
-    if (piece->m_Data && elementAt(piece->m_Data->row, piece->m_Data->column) == element) {
-        m_ElementArr[static_cast<std::size_t>(piece->m_Data->row)]
-                    [static_cast<std::size_t>(piece->m_Data->column)] = nullptr;
-    }
-    piece->move(row, column);
+    m_ElementArr.move(element, row, column);
     place(element, row, column);
-    m_ElementArr[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = element;
+    saveDate();
 }
 
 void ComposeHandleLayer::replaceEle(GameObject* first, GameObject* second) {
-    Model_ComposeElementBase* a = pieceOf(first);
-    Model_ComposeElementBase* b = pieceOf(second);
-    if (a == nullptr || b == nullptr || !a->m_Data || !b->m_Data) {
-        return;
-    }
-    Data_ComposeElement was = *a->m_Data;
-    a->move(b->m_Data->row, b->m_Data->column);
-    b->move(was.row, was.column);
-    m_ElementArr[static_cast<std::size_t>(a->m_Data->row)][static_cast<std::size_t>(a->m_Data->column)] =
-        first;
-    m_ElementArr[static_cast<std::size_t>(b->m_Data->row)][static_cast<std::size_t>(b->m_Data->column)] =
-        second;
-    place(first, a->m_Data->row, a->m_Data->column);
-    place(second, b->m_Data->row, b->m_Data->column);
-}
-
-void ComposeHandleLayer::saveDate() {
-    std::vector<Data_ComposeElement> cars;
-    for (int row = 0; row < MAX_ROW; ++row) {
-        for (int column = 0; column < MAX_COLUMN; ++column) {
-            if (Model_ComposeElementBase* piece = pieceAt(row, column); piece != nullptr && piece->m_Data) {
-                cars.push_back(*piece->m_Data);
-            }
+    m_ElementArr.swap(first, second);
+    for (GameObject* element : {first, second}) {
+        if (auto* piece = element->getComponent<Model_ComposeElementBase>();
+            piece != nullptr && piece->m_Data) {
+            place(element, piece->m_Data->row, piece->m_Data->column);
         }
     }
-    G::saveComposeElementData(G::composeElementDataText(cars));
+    saveDate();
 }
 
-int ComposeHandleLayer::getGoldIncomeOfSecond() const {
-    std::array<std::int32_t, MAX_MAP_UNIT_COUNT> levels{};
-    for (int row = 0; row < MAX_ROW; ++row) {
-        for (int column = 0; column < MAX_COLUMN; ++column) {
-            Model_ComposeElementBase* piece = pieceAt(row, column);
-            levels[static_cast<std::size_t>(row * MAX_COLUMN + column)] =
-                piece != nullptr ? piece->level() : 0;
-        }
+bool ComposeHandleLayer::growToOwnedCells() {
+    if (G::player.hasMapUnitCount() <= m_Grid.cellCount()) {
+        return false;
     }
-    return Economy::goldIncomeOfSecond(levels);
+    updateMap();
+    moveElementByExtendMap();
+    return true;
+}
+
+void ComposeHandleLayer::moveElementByExtendMap() {
+    std::vector<GameObject*> elements = m_ElementArr.takeAll();
+    std::size_t next = 0;
+    for (int i = 0; i < m_Grid.cellCount() && next < elements.size(); ++i) {
+        GridPos at = m_Grid.positionOf(i);
+        GameObject* element = elements[next++];
+        m_ElementArr.move(element, at.row, at.column);
+        place(element, at.row, at.column);
+    }
+    saveDate();
 }
 
 // ---------------------------------------------------------------- buying
@@ -425,7 +355,8 @@ bool ComposeHandleLayer::randomAddComposeElementInInterFace(const BigInteger& co
             Trace::Log("看视频买车");
             // The cell was free when the video started; something may have landed there since.
             GridPos target = cell;
-            if (!self->isCell(target.row, target.column) || self->elementAt(target.row, target.column) != nullptr) {
+            if (!self->isCell(target.row, target.column) ||
+                self->elementAt(target.row, target.column) != nullptr) {
                 target = self->freeCellOrTip();
             }
             if (target.row >= 0) {
@@ -499,45 +430,45 @@ void ComposeHandleLayer::selectEle(GameObject* element) {
     }
     m_SelectElement = element;
     element->transform().setAsLastSibling();
-    // Lifted a little off the floor, so the player sees which car is in hand.
     engine::Tweens::kill(&element->transform());
-    engine::Tweens::scale(&element->transform(), kLiftedScale, 0.08f)
+    engine::Tweens::scale(&element->transform(), kLiftedScale, kLiftTime)
         .setEase(engine::Ease::OutQuad)
         .setUpdate(true);
-
-    for (int row = 0; row < m_ComposeMapRow; ++row) {
-        for (int column = 0; column < m_ComposeMapColumn; ++column) {
-            GameObject* other = elementAt(row, column);
-            Model_ComposeElement* otherCar = carOf(other);
-            if (otherCar == nullptr || other == element || otherCar->level() != car->level()) {
-                continue;
-            }
-            GameObject* hint = Pool::Spawn(kHintPool, m_SelfUI);
-            if (hint == nullptr) {
-                continue;
-            }
-            hint->transform().setLocalScale(Vector3::one());
-            hint->transform().setLocalPosition(other->transform().localPosition());
-            hint->transform().setSiblingIndex(other->transform().siblingIndex());
-            if (auto* mark = hint->getComponent<Model_AbleComposeAni>()) {
-                mark->row = row;
-                mark->column = column;
-            }
-            m_AbleCompseAniList.emplace_back(hint);
-        }
-    }
+    showMergeHints(element, car->level());
     if (Menu::instance != nullptr) {
         Menu::instance->showRevoveryObjAni();
     }
 }
 
-void ComposeHandleLayer::selectEleFinish() {
+void ComposeHandleLayer::showMergeHints(const GameObject* pressed, int level) {
+    for (Model_ComposeElement* other : carsOfLevel(level, pressed)) {
+        GameObject* hint = Pool::Spawn(kHintPool, m_SelfUI);
+        if (hint == nullptr) {
+            continue;
+        }
+        engine::Transform& under = other->gameObject()->transform();
+        hint->transform().setLocalScale(Vector3::one());
+        hint->transform().setLocalPosition(under.localPosition());
+        hint->transform().setSiblingIndex(under.siblingIndex());
+        if (auto* mark = hint->getComponent<Model_AbleComposeAni>()) {
+            mark->row = other->m_Data->row;
+            mark->column = other->m_Data->column;
+        }
+        m_AbleCompseAniList.emplace_back(hint);
+    }
+}
+
+void ComposeHandleLayer::clearMergeHints() {
     for (const engine::Handle<GameObject>& hint : m_AbleCompseAniList) {
         if (hint) {
             Pool::Remove(hint.get());
         }
     }
     m_AbleCompseAniList.clear();
+}
+
+void ComposeHandleLayer::selectEleFinish() {
+    clearMergeHints();
     if (GameObject* selected = m_SelectElement.get()) {
         engine::Tweens::kill(&selected->transform());
         selected->transform().setLocalScale(Vector3::one());
@@ -564,6 +495,9 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
     std::vector<engine::RaycastHit> hits;
     engine::EventSystem::raycastAll(engine::Input::pointerPosition(), hits);
     Menu* menu = Menu::instance;
+    GameObject* bin = menu != nullptr ? menu->revoveryObj : nullptr;
+    GameObject* showcase =
+        menu != nullptr && menu->showCurUseEle != nullptr ? menu->showCurUseEle->gameObject() : nullptr;
     std::vector<GameObject*> cars;
     bool substituteHit = false;
     for (const engine::RaycastHit& hit : hits) {
@@ -574,13 +508,12 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
         if (object->compareTag(kElementTag)) {
             cars.push_back(object);
             substituteHit = substituteHit || object == m_SubstituteEle.get();
-        } else if (menu != nullptr && menu->revoveryObj != nullptr &&
-                   object->name() == menu->revoveryObj->name()) {
+        } else if (isPartOf(object, bin)) {
+            // Thrown away, for nothing.
             removeComposeElement(selected);
             saveDate();
             return;
-        } else if (menu != nullptr && menu->showCurUseEle != nullptr &&
-                   object->name() == menu->showCurUseEle->gameObject()->name()) {
+        } else if (isPartOf(object, showcase)) {
             replaceCurUseComposeElement(selected);
         }
     }
@@ -590,7 +523,7 @@ void ComposeHandleLayer::elementFinishMove(GameObject* selected) {
         Model_ComposeElement* otherCar = carOf(other);
         if (otherCar != nullptr && otherCar->m_Data) {
             int level = car->level();
-            if (selected->name() == other->name() && level < G::MAX_COMPOSE_ELEMENT_LEVEL) {
+            if (otherCar->level() == level && level < G::MAX_COMPOSE_ELEMENT_LEVEL) {
                 Data_ComposeElement target = *otherCar->m_Data;
                 removeComposeElement(selected);
                 removeComposeElement(other);
@@ -640,77 +573,40 @@ void ComposeHandleLayer::composeNewElement(int level, int row, int column) {
     if (G::newbieGuideStep() != -1) {
         finishNewbieGuide();
     }
-    int highLevel = level + 1;
-    Data_ComposeElement record(row, column, highLevel);
+    Data_ComposeElement record(row, column, level + 1);
     engine::Handle<ComposeHandleLayer> self(this);
-    addComposeElement(record, true, [self, level, highLevel, record] {
+    addComposeElement(record, true, [self, level, record] {
         if (self) {
-            self->onComposeFinished(level, highLevel, record);
+            self->m_Rewards.pay(level, record);
         }
     });
-    G::addComposeEleTimes(highLevel);
+    G::addComposeEleTimes(record.level);
     G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_COMPOSE);
 }
 
-void ComposeHandleLayer::onComposeFinished(int level, int highLevel, Data_ComposeElement record) {
-    if (highLevel > G::curMaxComposeEleLevel()) {
-        G::setCurMaxComposeEleLevel(highLevel);
-        UIPanelManager::Show<UIPanel>("unlockElePanel");
-        if (Menu::instance != nullptr && Menu::instance->showCurUseEle != nullptr) {
-            Menu::instance->showCurUseEle->replaceEle(highLevel);
-        } else {
-            G::setCurUseComposeEleLevel(highLevel);
+std::vector<Model_ComposeElement*> ComposeHandleLayer::carsOfLevel(int level,
+                                                                   const GameObject* except) const {
+    std::vector<Model_ComposeElement*> found;
+    for (int i = 0; i < m_Grid.cellCount(); ++i) {
+        GridPos cell = m_Grid.positionOf(i);
+        GameObject* element = elementAt(cell.row, cell.column);
+        Model_ComposeElement* car = carOf(element);
+        if (car != nullptr && element != except && car->level() == level) {
+            found.push_back(car);
         }
     }
-    if (G::player.upgrade(Economy::mergeExp(level))) {
-        auto* panel =
-            dynamic_cast<UpgradeLevelPanelView*>(UIPanelManager::Show<UIPanel>("upgradeLevelPanel"));
-        bool newCell = G::player.hasMapUnitCount() > m_ComposeMapUnitCount;
-        if (newCell) {
-            updateMap();
-            moveElementByExtendMap();
-        }
-        if (panel != nullptr) {
-            panel->updateRewardMapUnitUI(newCell);
-        }
-        Menu::_updateExp();
-        return;
-    }
-    if (highLevel >= 4 && highLevel <= 27) {
-        std::int64_t now = G::curTimeSecond();
-        int r = engine::Random::shared().range(0, 10);
-        if (r <= 1 && now - m_LastSkipUpgradeLevelTime > G::SHOW_SKIP_UPGRADE_MIN_INTERVAL) {
-            m_LastSkipUpgradeLevelTime = now;
-            auto* panel = dynamic_cast<SkipUpgradeLevelPanelView*>(
-                UIPanelManager::Show<UIPanel>("skipUpgradeLevelPanel"));
-            if (panel != nullptr) {
-                panel->updateUI(record);
-            }
-        }
-    }
+    return found;
 }
 
 std::vector<Model_ComposeElement*> ComposeHandleLayer::findAbleComposeEles() const {
-    std::vector<Model_ComposeElement*> found;
-    GameObject* dragged = m_SelectElement.get();
     for (int level = 1; level <= G::curMaxComposeEleLevel(); ++level) {
-        found.clear();
-        for (int row = 0; row < m_ComposeMapRow; ++row) {
-            for (int column = 0; column < m_ComposeMapColumn; ++column) {
-                GameObject* element = elementAt(row, column);
-                Model_ComposeElement* car = carOf(element);
-                if (car == nullptr || element == dragged || car->level() != level) {
-                    continue;
-                }
-                found.push_back(car);
-                if (found.size() == 2) {
-                    return found;
-                }
-            }
+        std::vector<Model_ComposeElement*> found = carsOfLevel(level, m_SelectElement.get());
+        if (found.size() >= 2) {
+            found.resize(2);
+            return found;
         }
     }
-    found.clear();
-    return found;
+    return {};
 }
 
 void ComposeHandleLayer::eleAutoCompose() {
@@ -719,7 +615,6 @@ void ComposeHandleLayer::eleAutoCompose() {
         return;
     }
     Data_ComposeElement first = *pair[0]->m_Data;
-    int level = first.level;
     for (auto it = pair.rbegin(); it != pair.rend(); ++it) {
         Model_ComposeElement* car = *it;
         int row = car->m_Data->row;
@@ -734,78 +629,7 @@ void ComposeHandleLayer::eleAutoCompose() {
         });
         removeComposeElement(car->gameObject());
     }
-    composeNewElement(level, first.row, first.column);
-}
-
-void ComposeHandleLayer::moveElementByExtendMap() {
-    std::vector<GameObject*> elements;
-    for (auto& row : m_ElementArr) {
-        for (auto& cell : row) {
-            if (GameObject* element = cell.get()) {
-                elements.push_back(element);
-            }
-            cell = nullptr;
-        }
-    }
-    std::size_t next = 0;
-    for (int row = 0; row < m_ComposeMapRow && next < elements.size(); ++row) {
-        for (int column = 0; column < m_ComposeMapColumn && next < elements.size(); ++column) {
-            if (isCell(row, column)) {
-                moveSingleEle(elements[next++], row, column);
-            }
-        }
-    }
-}
-
-// ---------------------------------------------------------------- gifts
-
-void ComposeHandleLayer::addElementGift() {
-    if (G::newbieGuideStep() != -1) {
-        return;
-    }
-    GridPos cell = getEmptyMapUnitGridPos();
-    if (cell.row < 0) {
-        return;
-    }
-    GameObject* box = Pool::Spawn(kGiftBoxPool, m_SelfUI);
-    auto* gift = box != nullptr ? box->getComponent<Model_GiftAddEle>() : nullptr;
-    if (gift == nullptr) {
-        return;
-    }
-    box->transform().setLocalScale({0.5f, 0.5f, 1.0f});
-    box->transform().setAsLastSibling();
-    gift->loadData(Data_ComposeElement(cell.row, cell.column, -1), false, nullptr);
-    Vector2 at = convertGridToScreenPos(cell.row, cell.column);
-    float top = m_SelfUI != nullptr ? m_SelfUI->rect().height : 1920.0f;
-    box->transform().setLocalPosition({at.x, top, 0.0f});
-    engine::Transform* boxTransform = &box->transform();
-    engine::Tweens::localMoveY(boxTransform, at.y + static_cast<float>(m_ComposeMapUnitHeight) * 0.15f, 0.3f)
-        .setUpdate(true)
-        .onComplete([boxTransform] {
-            engine::Tweens::sequence()
-                .appendInterval(0.02f)
-                .append(engine::Tweens::punchScale(boxTransform, {0.08f, -0.04f, 1.0f}, 1.0f, 4, 1.0f))
-                .appendInterval(3.0f)
-                .setLoops(-1)
-                .setUpdate(true);
-        });
-    m_ElementArr[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] = box;
-}
-
-void ComposeHandleLayer::showRandomGift() {
-    Trace::Log("漂浮箱 随机礼包");
-    GameObject* object = Pool::Spawn(kRandomGiftPool, m_SelfUI);
-    auto* gift = object != nullptr ? object->getComponent<Model_GiftRandom>() : nullptr;
-    if (gift == nullptr) {
-        return;
-    }
-    object->transform().setLocalScale({0.7f, 0.7f, 1.0f});
-    object->transform().setAsLastSibling();
-    float width = object->rectTransform()->rect().width;
-    float canvasWidth = m_SelfUI != nullptr ? m_SelfUI->rect().width : 1080.0f;
-    float canvasHeight = m_SelfUI != nullptr ? m_SelfUI->rect().height : 1920.0f;
-    object->transform().setLocalPosition({canvasWidth - width * 0.7f * 0.5f, canvasHeight - 500.0f, 0.0f});
-    gift->loadData(0);
+    composeNewElement(first.level, first.row, first.column);
 }
 
 // ---------------------------------------------------------------- guide
@@ -817,9 +641,9 @@ void ComposeHandleLayer::showNewbieGuide(GameObject* hand, engine::Transform* ne
     }
     hand->transform().setPosition(first->transform().position());
     Vector3 along = m_SelfUI->transformPoint(first->transform().localPosition() +
-                                             Vector3(static_cast<float>(m_ComposeMapUnitWidth), 0.0f, 0.0f));
+                                             Vector3(static_cast<float>(BoardGrid::CELL_SIZE), 0.0f, 0.0f));
     engine::Tweens::kill(&hand->transform());
-    engine::Tweens::move(&hand->transform(), along, 1.5f).setLoops(-1, engine::LoopType::Restart);
+    engine::Tweens::move(&hand->transform(), along, kGuideSlideTime).setLoops(-1, engine::LoopType::Restart);
     if (newParentTransform != nullptr) {
         for (GameObject* element : {elementAt(0, 0), elementAt(0, 1)}) {
             if (element != nullptr) {

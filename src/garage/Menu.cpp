@@ -22,14 +22,23 @@
 
 namespace roadlet {
 namespace {
+// The recycle bin grows while a car is dragged, inviting the drop.
 constexpr float kRecycleBinGrown = 1.3f;
 constexpr float kRecycleBinTime = 0.12f;
+// A gold refresh punches the counter: a fifth bigger for 0.3 s, one swing, fully elastic.
+constexpr engine::Vector3 kGoldPunch{0.2f, 0.2f, 0.0f};
+constexpr float kGoldPunchTime = 0.3f;
+constexpr int kGoldPunchVibrato = 1;
+constexpr float kGoldPunchElasticity = 1.0f;
+// The level reaches analytics half a second after it is shown, under the event's id.
+constexpr float kLevelEventDelay = 0.5f;
+constexpr int kLevelEventId = 10001;
 } // namespace
 
 void Menu::Awake() {
     static const bool registered = (StaticResets::add([] { instance = nullptr; }), true);
     (void)registered;
-    engine::Time::setTargetFrameRate(45);
+    engine::Time::setTargetFrameRate(kFrameRate);
     instance = this;
     GarageView::attach(this);
     if (addComppseEleBtn != nullptr) {
@@ -105,7 +114,7 @@ void Menu::updateGoldTotal(std::int64_t curTimeSecond) {
         engine::Transform* t = gold->transform();
         engine::Tweens::kill(t);
         t->setLocalScale(engine::Vector3::one());
-        engine::Tweens::punchScale(t, {0.2f, 0.2f, 0.0f}, 0.3f, 1, 1.0f);
+        engine::Tweens::punchScale(t, kGoldPunch, kGoldPunchTime, kGoldPunchVibrato, kGoldPunchElasticity);
     }
 }
 
@@ -124,7 +133,8 @@ void Menu::updateLevel() {
     }
     std::string shown = std::to_string(G::player.level());
     level->text = shown;
-    Invoke("levelEvent", 0.5f, [shown] { AdGate::EventMap("level_car_x", "level_car_x", shown, 10001); });
+    Invoke("levelEvent", kLevelEventDelay,
+           [shown] { AdGate::EventMap("level_car_x", "level_car_x", shown, kLevelEventId); });
 }
 
 void Menu::updateExp() {
@@ -158,32 +168,6 @@ void Menu::updateAddMultipleUI() {
 void Menu::updateBuyButton(int eleLevel, const BigInteger& cost) {
     if (addComppseEleBtn != nullptr) {
         addComppseEleBtn->updateData(eleLevel, cost);
-    }
-}
-
-void Menu::_updateLevel() {
-    if (instance != nullptr) {
-        instance->updateLevel();
-    }
-}
-void Menu::_updateExp() {
-    if (instance != nullptr) {
-        instance->updateExp();
-    }
-}
-void Menu::_updateGold() {
-    if (instance != nullptr) {
-        instance->updateGold();
-    }
-}
-void Menu::_updateDiamond() {
-    if (instance != nullptr) {
-        instance->updateDiamond();
-    }
-}
-void Menu::_updateAddMultipleUI() {
-    if (instance != nullptr) {
-        instance->updateAddMultipleUI();
     }
 }
 

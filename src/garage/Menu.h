@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace roadlet {
 
@@ -24,7 +23,6 @@ class ComposeHandleLayer;
 class Model_AddEleBtn;
 class Model_addSpeedBtn;
 class Model_ShowComposeEle;
-class UIButton;
 
 class Menu : public engine::Component, public GarageView {
 public:
@@ -33,13 +31,6 @@ public:
     // ---- scene references (set by the screen's layout)
     Model_AddEleBtn* addComppseEleBtn = nullptr;
     Model_addSpeedBtn* addSpeedBtn = nullptr;
-    UIButton* shopBtn = nullptr;
-    UIButton* luckDrawBtn = nullptr;
-    UIButton* taskBtn = nullptr;
-    UIButton* signinBtn = nullptr;
-    UIButton* playBtn = nullptr;
-    engine::Transform* centerActionLayer = nullptr;
-    engine::Transform* bottomActionLayer = nullptr;
     engine::GameObject* revoveryObj = nullptr;
     Model_ShowComposeEle* showCurUseEle = nullptr;
     engine::Text* level = nullptr;
@@ -50,16 +41,17 @@ public:
     engine::Text* speedAddMultiple = nullptr;
     engine::GameObject* newbieMask = nullptr;
     engine::GameObject* newbieHand = nullptr;
-    std::vector<engine::GameObject*> newbieText;
     ComposeHandleLayer* composeLogic = nullptr;
 
     // ---- state
     std::int64_t lastShowGoldTotalAniTimeSecond = 0;
-    bool m_FirstLoad = true;
+    // The play button's hand (shown while the player cannot pay for the next car).
     engine::GameObject* m_PlayHandTutorial = nullptr;
+    // One automatic merge; the board puts its own in.
     std::function<void()> onTriggerAutoAction;
-    bool m_AutoIsActived = false;
 
+    // The frame rate the garage asks for, and how often it checks the gold counter and the boosts.
+    static constexpr int kFrameRate = 45;
     static constexpr float kPeriodicCheck = 0.4f;
 
     // ---- counters
@@ -69,11 +61,6 @@ public:
     void updateDiamond() override;
     void updateAddMultipleUI() override;
     void updateBuyButton(int level, const BigInteger& cost) override;
-    static void _updateLevel();
-    static void _updateExp();
-    static void _updateGold();
-    static void _updateDiamond();
-    static void _updateAddMultipleUI();
 
     // The recycle bin grows while a car is dragged.
     void showRevoveryObjAni();

@@ -7,6 +7,12 @@
 #include "ui/Pool.h"
 
 namespace roadlet {
+namespace {
+// The two merging cars start side by side, a little above the centre, and slide into each other.
+constexpr engine::Vector2 kLeftCarStart{-120.0f, 23.0f};
+constexpr engine::Vector2 kRightCarStart{120.0f, 23.0f};
+constexpr float kSlideTime = 0.04f;
+} // namespace
 
 void Model_ComposeEleAni::Reset() {
     for (engine::Image* img : {image1, image2}) {
@@ -19,10 +25,10 @@ void Model_ComposeEleAni::Reset() {
         rect->setAnchoredPosition({0.0f, 0.0f});
     }
     if (image1 != nullptr) {
-        image1->rectTransform()->setAnchoredPosition({-120.0f, 23.0f});
+        image1->rectTransform()->setAnchoredPosition(kLeftCarStart);
     }
     if (image2 != nullptr) {
-        image2->rectTransform()->setAnchoredPosition({120.0f, 23.0f});
+        image2->rectTransform()->setAnchoredPosition(kRightCarStart);
     }
     if (image != nullptr) {
         image->gameObject()->setActive(false);
@@ -35,7 +41,7 @@ void Model_ComposeEleAni::show(int eleLevel, std::function<void()> finishCallbac
     for (engine::Image* img : {image1, image2}) {
         if (img != nullptr) {
             img->sprite = car;
-            engine::Tweens::anchorPosX(img->rectTransform(), 0.0f, 0.04f).setEase(engine::Ease::InBack);
+            engine::Tweens::anchorPosX(img->rectTransform(), 0.0f, kSlideTime).setEase(engine::Ease::InBack);
         }
     }
     m_RunAction = 0;

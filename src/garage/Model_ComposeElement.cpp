@@ -18,8 +18,13 @@ namespace {
 
 constexpr const char* kPayoutCheck = "UpdateData";
 constexpr float kPayoutCheckRate = 0.6f;
+// The "+$" text rises this far (car units) over half a second, then goes.
 constexpr float kIncomeRise = 140.0f;
 constexpr float kIncomeRiseTime = 0.5f;
+// The first payout waits up to 4 s more than the interval, a head start of its own per cell.
+constexpr int kMaxHeadStartMs = 4000;
+// The placeholder left in a dragged car's cell shows through.
+constexpr float kSubstituteOpacity = 0.8f;
 
 } // namespace
 
@@ -64,7 +69,7 @@ void Model_ComposeElement::seedLastTime() {
     // Each cell has its own head start. The generator is the piece's own: seeding the shared one
     // would make every later draw of the game (the skip-upgrade offer, say) depend on the cell.
     engine::Random perCell(static_cast<std::uint32_t>((m_Data->row + 1) * (m_Data->column + 1)));
-    lastTime = garageNowMillisecond() + perCell.range(0, 4000);
+    lastTime = garageNowMillisecond() + perCell.range(0, kMaxHeadStartMs);
 }
 
 void Model_ComposeElement::startPayoutCheck() {
@@ -164,7 +169,7 @@ void Model_ComposeElement::setOpacity(float value) {
 
 void Model_ComposeElement::setIsSubstitute(bool value) {
     m_IsSubstitute = value;
-    setOpacity(value ? 0.8f : 1.0f);
+    setOpacity(value ? kSubstituteOpacity : 1.0f);
 }
 
 Model_ComposeEleAni* Model_ComposeElement::runningAnimation() const {

@@ -6,7 +6,6 @@
 #include "garage/Menu.h"
 #include "garage/SoundManager.h"
 #include "state/G.h"
-#include "ui/Pool.h"
 
 namespace roadlet {
 namespace {
@@ -38,8 +37,7 @@ void Model_GiftAddEle::openGiftAddEle() {
     Data_ComposeElement record(m_Data->row, m_Data->column, giftLevel(G::curMaxComposeEleLevel()));
     // Its landing bounce loops forever; it must not follow the box into the pool.
     engine::Tweens::kill(gameObject());
-    m_Data.reset();
-    Pool::Remove(gameObject());
+    menu->composeLogic->removeComposeElement(gameObject());
     menu->composeLogic->addComposeElement(record, false, nullptr);
     SoundManager::PlaySound(SoundManager::SoundName::buyNewEle);
 }

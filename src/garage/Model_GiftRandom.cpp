@@ -10,7 +10,9 @@
 namespace roadlet {
 namespace {
 constexpr const char* kRemove = "remove";
-}
+// One sweep across the board, either way.
+constexpr float kSweepTime = 3.0f;
+} // namespace
 
 void Model_GiftRandom::Awake() {
     UIButton::Awake();
@@ -25,7 +27,7 @@ void Model_GiftRandom::loadData(int rewardType_) {
     float canvasWidth = parentRect != nullptr ? parentRect->rect().width : 0.0f;
     float travel = canvasWidth - rect->rect().width * transform()->localScale().x;
     engine::Vector2 start = rect->anchoredPosition();
-    engine::Tweens::anchorPos(rect, start - engine::Vector2(travel, 0.0f), 3.0f)
+    engine::Tweens::anchorPos(rect, start - engine::Vector2(travel, 0.0f), kSweepTime)
         .setEase(engine::Ease::InOutSine)
         .setLoops(-1, engine::LoopType::Yoyo)
         .setUpdate(true);

@@ -8,6 +8,9 @@
 #include "ui/UIPanelManager.h"
 
 namespace roadlet {
+namespace {
+constexpr float kFullTurn = 360.0f;
+} // namespace
 
 void Model_ShowComposeEle::Awake() {
     if (selectEleBtn != nullptr) {
@@ -27,8 +30,8 @@ void Model_ShowComposeEle::Update() {
     }
     rotationValue += ROTATION_SPEED;
     // Kept within one turn so the angle never loses precision in a long session.
-    if (rotationValue >= 360.0f) {
-        rotationValue -= 360.0f;
+    if (rotationValue >= kFullTurn) {
+        rotationValue -= kFullTurn;
     }
     AniLayer->setLocalEulerAngles({0.0f, rotationValue, 0.0f});
 }

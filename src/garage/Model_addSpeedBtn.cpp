@@ -9,6 +9,10 @@
 #include <cmath>
 
 namespace roadlet {
+namespace {
+// The button counts in milliseconds; the boost is kept in seconds.
+constexpr std::int64_t kMsPerSecond = 1000;
+} // namespace
 
 void Model_addSpeedBtn::Start() {
     if (m_ShowText != nullptr) {
@@ -23,7 +27,8 @@ void Model_addSpeedBtn::Update() {
     // Whole milliseconds a frame (ties to even), with what the rounding left over carried to the
     // next frame: at 45 frames a second every frame would otherwise lose a fifth of a millisecond
     // and a two-minute boost would show a second too long.
-    double exact = static_cast<double>(engine::Time::deltaTime()) * 1000.0 + m_CarriedMs;
+    double exact =
+        static_cast<double>(engine::Time::deltaTime()) * static_cast<double>(kMsPerSecond) + m_CarriedMs;
     double whole = std::nearbyint(exact);
     m_CarriedMs = exact - whole;
     tempSecond += static_cast<std::int64_t>(whole);
@@ -36,7 +41,7 @@ void Model_addSpeedBtn::updateData(std::int64_t ms) {
     if (boost == 0 || m_ShowText == nullptr) {
         return;
     }
-    std::int64_t elapsed = std::max<std::int64_t>(0, ms / 1000 - G::goldIncomeAddSpeedStartTime());
+    std::int64_t elapsed = std::max<std::int64_t>(0, ms / kMsPerSecond - G::goldIncomeAddSpeedStartTime());
     std::int64_t remaining = boost - elapsed;
     if (remaining <= 0) {
         if (m_ShowText->text != m_initShowText) {

@@ -77,7 +77,7 @@ TEST_F(BoardDrag, WhatADroppedCarDoes) {
          cell(0, 1),
          {{0, 0, 5}, {0, 1, 3}},
          nullptr,
-         nullptr},
+         "0,0,5|0,1,3"},
         {"a 28 dropped on another level swaps with the tip",
          1,
          "0,0,28|0,1,5",
@@ -86,7 +86,7 @@ TEST_F(BoardDrag, WhatADroppedCarDoes) {
          cell(0, 1),
          {{0, 0, 5}, {0, 1, 28}},
          "ALREADY MAXIMUM LEVEL",
-         nullptr},
+         "0,0,5|0,1,28"},
         {"an empty cell takes the car",
          1,
          "0,0,3",
@@ -95,7 +95,7 @@ TEST_F(BoardDrag, WhatADroppedCarDoes) {
          cell(1, 1),
          {{0, 0, 0}, {1, 1, 3}},
          nullptr,
-         nullptr},
+         "1,1,3"},
         {"right of the partial last row the car goes home",
          2,
          "0,0,3",
@@ -176,6 +176,31 @@ TEST_F(BoardDrag, TheShowcaseTakesTheDroppedCarsLevel) {
     EXPECT_EQ(G::curUseComposeEleLevel(), 3);
     EXPECT_TRUE(menu->showCurUseEle->showEleObjectArr[2]->activeSelf());
     EXPECT_FALSE(menu->showCurUseEle->showEleObjectArr[0]->activeSelf());
+}
+
+TEST_F(BoardDrag, ANamesakeOfTheBinOrTheShowcaseTakesNoCar) {
+    for (const char* name : {"RecycleBin", "Showcase"}) {
+        SCOPED_TRACE(name);
+        startOver();
+        saveBoard("0,0,3");
+        build();
+        int driving = G::curUseComposeEleLevel();
+        // Another object of the same name (a label, a panel's button) over the empty cell (1, 1).
+        engine::Vector2 target = cellPoint(1, 1);
+        engine::GameObject* namesake = engine::GameObject::createUI(name, UICanvas::Instance()->uiLayer);
+        engine::RectTransform* rect = namesake->rectTransform();
+        rect->setAnchors({0, 0}, {0, 0});
+        rect->setAnchoredPosition(target);
+        rect->setSizeDelta({60, 60});
+        namesake->addComponent<engine::Image>()->raycastTarget = true;
+        frame();
+        ASSERT_NEAR(objectPoint(namesake).x, target.x, 1.0f);
+        ASSERT_NEAR(objectPoint(namesake).y, target.y, 1.0f);
+        drag(cellPoint(0, 0), target);
+        EXPECT_EQ(levelAt(1, 1), 3) << "moved, not thrown away";
+        EXPECT_EQ(G::curUseComposeEleLevel(), driving);
+        EXPECT_EQ(savedBoard(), "1,1,3");
+    }
 }
 
 TEST_F(BoardDrag, PressingShowsThePlaceholderAndTheHintsWhileTheCarFollows) {

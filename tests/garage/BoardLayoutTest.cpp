@@ -104,8 +104,7 @@ TEST_F(BoardLayout, ALevelUpWithANewCellRepacksTheCarsRowByRow) {
         EXPECT_EQ(piece->m_Data->column, column);
         EXPECT_EQ(piece->transform()->localPosition().xy(), board->convertGridToScreenPos(row, column));
     }
-    // Written with the next save.
-    board->saveDate();
+    // And saved as shown.
     EXPECT_EQ(savedBoard(), "0,0,2|0,1,4|1,0,5");
 }
 
