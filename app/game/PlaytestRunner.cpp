@@ -2,13 +2,13 @@
 
 #include "GameApp.h"
 #include "engine/CalendarClock.h"
-#include "engine/Camera.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
 

@@ -3,6 +3,8 @@
 #include "core/StaticResets.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Screen.h"
 #include "ui/Utils.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "EngineFixture.h"
 
 #include "engine/Audio.h"
-#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/ListView.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 
 #include <gtest/gtest.h>

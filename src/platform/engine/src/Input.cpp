@@ -1,6 +1,6 @@
 #include "engine/Input.h"
 
-#include "engine/Camera.h"
+#include "engine/Screen.h"
 
 #include <deque>
 
