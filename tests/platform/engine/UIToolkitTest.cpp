@@ -164,6 +164,53 @@ TEST_F(UiFixture, DrawingFollowsTheHierarchyAndGroupAlpha) {
     EXPECT_EQ(pixel(100 - 45, 50), (std::array<int, 3>{255, 0, 0}));
 }
 
+TEST_F(UiFixture, UiPartsCountFromTheirAttachingUntilTheyAreDestroyed) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    ASSERT_NE(renderer, nullptr);
+    auto centre = [&] {
+        renderer->beginFrame(Color::black());
+        renderUI(*renderer);
+        renderer->endFrame();
+        std::vector<std::uint8_t> px = renderer->readPixels();
+        std::size_t i = (50 * 200 + 100) * 3;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    const std::array<int, 3> red{255, 0, 0};
+    const std::array<int, 3> blue{0, 0, 255};
+    GameObject* card = box("card", 0, 0, 40, 40, Color(1, 0, 0));
+    auto* cover = card->addComponent<Image>();
+    cover->color = Color(0, 0, 1);
+    EXPECT_EQ(centre(), blue) << "the later component is drawn over the earlier";
+    cover->setEnabled(false);
+    EXPECT_EQ(centre(), red);
+    cover->setEnabled(true);
+    GameObject::destroy(cover);
+    EXPECT_EQ(centre(), red) << "asked to be destroyed: no longer drawn";
+    step();
+    EXPECT_EQ(centre(), red);
+    EXPECT_EQ(hitNames(at(0, 0)), std::vector<std::string>{"card"});
+
+    auto* group = card->addComponent<CanvasGroup>();
+    group->alpha = 0.0f;
+    EXPECT_EQ(centre(), (std::array<int, 3>{0, 0, 0}));
+    GameObject::destroy(group);
+    step();
+    EXPECT_EQ(centre(), red) << "the destroyed group no longer fades the card";
+
+    GameObject* inner = box("inner", 30, 0, 40, 10, Color(0, 1, 0), &card->transform());
+    auto* mask = card->addComponent<RectMask>();
+    EXPECT_TRUE(hitNames(at(45, 0)).empty()) << "clipped by the card";
+    GameObject::destroy(mask);
+    step();
+    EXPECT_EQ(hitNames(at(45, 0)), std::vector<std::string>{"inner"});
+
+    GameObject::destroy(card->getComponent<Image>());
+    GameObject::destroy(inner);
+    step();
+    EXPECT_TRUE(hitNames(at(0, 0)).empty());
+    EXPECT_EQ(centre(), (std::array<int, 3>{0, 0, 0}));
+}
+
 TEST_F(UiFixture, NineSliceKeepsItsBordersAndFillsFill) {
     // 6 x 6 picture: a 2-pixel green border around a 2 x 2 white middle.
     std::vector<std::uint32_t> pixels(36, 0x00ff00ffu);
