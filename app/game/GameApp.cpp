@@ -1,9 +1,11 @@
 #include "GameApp.h"
 
+#include "core/GameIdentity.h"
 #include "core/ProcessReset.h"
 #include "core/Trace.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,8 +16,6 @@
 
 namespace roadlet::app {
 namespace {
-
-constexpr float kGameFrameRate = 45.0f;
 
 std::map<std::string, Screens::Builder>& screenTable() {
     static std::map<std::string, Screens::Builder> table;
@@ -197,6 +197,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start() {
+    engine::EngineSettings::use(gameIdentity());
     std::optional<std::filesystem::path> folder = engine::resolveDataFolder(m_Options.dataDir);
     if (!folder) {
         return false;
@@ -216,9 +217,9 @@ bool GameApp::start() {
     config.headless = m_Options.headless;
     config.windowWidth = m_Options.windowWidth;
     config.windowHeight = m_Options.windowHeight;
-    config.fixedFrameTime = m_Options.frameTime > 0.0f ? m_Options.frameTime
-                                                       : (m_Options.headless ? 1.0f / kGameFrameRate : 0.0f);
-    config.targetFrameRate = static_cast<int>(kGameFrameRate);
+    const auto frameRate = static_cast<float>(engine::EngineSettings::current().frameRate);
+    config.fixedFrameTime =
+        m_Options.frameTime > 0.0f ? m_Options.frameTime : (m_Options.headless ? 1.0f / frameRate : 0.0f);
     config.audio = m_Options.audio && !m_Options.headless;
     m_Platform = std::make_unique<engine::Platform>(config);
     if (!m_Platform->start()) {
@@ -255,7 +256,7 @@ bool GameApp::boot() {
     installClock();
     engine::Random::shared().initState(m_Options.seed.value_or(
         static_cast<std::uint32_t>(engine::SystemCalendarClock{}.utcMicros() & 0xffffffffu)));
-    engine::Time::setTargetFrameRate(static_cast<int>(kGameFrameRate));
+    engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
     engine::KeyValueStore::setShared(engine::KeyValueStore::open(m_DataFolder / "roadlet.db"));
     m_Platform->attachToEngine();
     Trace::Log("Roadlet starting on the screen " + m_Options.screen);

@@ -4,6 +4,7 @@
 #include "engine/CalendarClock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -385,7 +386,8 @@ engine::Vector2 PlaytestRunner::targetPoint(const std::string& target) {
         }
         double x = number(*this, target.substr(1, comma - 1), "x");
         double y = number(*this, target.substr(comma + 1), "y");
-        float scale = static_cast<float>(engine::Screen::width()) / 720.0f;
+        float scale = static_cast<float>(engine::Screen::width()) /
+                      static_cast<float>(engine::EngineSettings::current().referenceWidth);
         return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
     }
     if (std::size_t colon = target.find(':'); colon != std::string::npos) {

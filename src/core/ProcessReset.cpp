@@ -1,5 +1,6 @@
 #include "core/ProcessReset.h"
 
+#include "core/GameIdentity.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/Application.h"
@@ -9,10 +10,12 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 
 namespace roadlet {
 
 void resetProcessState() {
+    engine::EngineSettings::use(gameIdentity());
     engine::Engine::resetForTests();
     StaticResets::resetAll();
     Trace::resetForTests();
@@ -21,6 +24,7 @@ void resetProcessState() {
     engine::Random::resetForTests();
     engine::Application::resetForTests();
     engine::Input::resetForTests();
+    engine::Screen::resetForTests();
     engine::Log::setEnabled(true);
 }
 

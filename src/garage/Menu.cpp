@@ -2,6 +2,7 @@
 
 #include "core/StaticResets.h"
 #include "core/Trace.h"
+#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -29,7 +30,7 @@ constexpr float kRecycleBinTime = 0.12f;
 void Menu::Awake() {
     static const bool registered = (StaticResets::add([] { instance = nullptr; }), true);
     (void)registered;
-    engine::Time::setTargetFrameRate(45);
+    engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
     instance = this;
     GarageView::attach(this);
     if (addComppseEleBtn != nullptr) {

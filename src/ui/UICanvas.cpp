@@ -105,7 +105,6 @@ UICanvas* UICanvas::CreateUI() {
 
     auto* scaler = canvasObject->addComponent<engine::CanvasScaler>();
     scaler->scaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {720.0f, 1280.0f};
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     scaler->match = 0.0f;
     if (previous != nullptr) {

@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Input::resetForTests();
-        Screen::setSize(720, 1280);
+        Screen::resetForTests();
     }
     // A UI rectangle centred at (x, y) in canvas units (y up).
     GameObject* box(const char* name, float x, float y, float w, float h, Color color,
@@ -356,7 +356,9 @@ TEST(ImageComparison, CountsPixelsBeyondTheToleranceAndMarksThem) {
 }
 
 TEST(CanvasScalers, MatchWidthHeightOrBoth) {
+    roadlet::testing::ScopedEngineSettings portrait;
     CanvasScaler scaler;
+    EXPECT_EQ(scaler.referenceResolution, Vector2(720, 1280)) << "the application's canvas";
     scaler.match = 0.0f;
     EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 1.5f);
     scaler.match = 1.0f;
@@ -368,6 +370,26 @@ TEST(CanvasScalers, MatchWidthHeightOrBoth) {
     scaler.scaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 2.0f;
     EXPECT_FLOAT_EQ(scaler.factorFor(10, 10), 2.0f);
+
+    EngineSettings landscape;
+    landscape.referenceWidth = 1920;
+    landscape.referenceHeight = 1080;
+    EngineSettings::use(landscape);
+    CanvasScaler wide;
+    EXPECT_EQ(wide.referenceResolution, Vector2(1920, 1080));
+    EXPECT_FLOAT_EQ(wide.factorFor(960, 540), 0.5f);
+}
+
+TEST(ScreenSize, IsTheApplicationsCanvasUntilThePlatformSetsIt) {
+    roadlet::testing::ScopedEngineSettings portrait;
+    Screen::resetForTests();
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::height(), 1280);
+    Screen::setSize(1080, 0);
+    EXPECT_EQ(Screen::width(), 1080);
+    EXPECT_EQ(Screen::height(), 1) << "at least one pixel";
+    Screen::resetForTests();
+    EXPECT_EQ(Screen::height(), 1280);
 }
 
 class Lists : public UiFixture {
@@ -433,6 +455,7 @@ TEST_F(Lists, SnappingSettlesTheNearestItemOnTheCentre) {
 }
 
 TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
+    roadlet::testing::ScopedEngineSettings portrait; // canvas units of a 720-wide canvas
     Input::resetForTests();
     Input::pressAt({5, 5});
     Input::releaseAt({5, 5});
@@ -452,7 +475,7 @@ TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     Screen::setSize(360, 640);
     EXPECT_EQ(Input::pointerCanvasPosition(), Vector2(18, 18))
         << "half-size screen: canvas units are doubled";
-    Screen::setSize(720, 1280);
+    Screen::resetForTests();
     Input::resetForTests();
 
     Audio::resetForTests();

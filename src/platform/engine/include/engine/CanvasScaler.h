@@ -4,6 +4,7 @@
 // canvas unit is then screen pixels / scale factor.
 
 #include "engine/Component.h"
+#include "engine/EngineSettings.h"
 #include "engine/Math.h"
 
 namespace roadlet::engine {
@@ -14,7 +15,9 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    Vector2 referenceResolution{720.0f, 1280.0f};
+    // The application's reference size unless set.
+    Vector2 referenceResolution{static_cast<float>(EngineSettings::current().referenceWidth),
+                                static_cast<float>(EngineSettings::current().referenceHeight)};
     float match = 0.0f;
     float referencePixelsPerUnit = 100.0f;
     float scaleFactor = 1.0f; // for ConstantPixelSize
