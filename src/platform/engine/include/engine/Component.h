@@ -1,4 +1,10 @@
 #pragma once
+// Naming, for the whole engine: the hooks the engine calls and the calls the game makes with the
+// platform's names keep those names in PascalCase (Awake, Start, Update, OnEnable, OnPointerClick,
+// Invoke, StartCoroutine, WaitForSeconds, ...); everything else is a helper in camelCase
+// (loadScene, setActive, getComponent, sendMessage, ...), engine-only hooks included (onAttach).
+// Types are PascalCase, members m_PascalCase, constants kPascalCase; ease curves keep their names.
+//
 // Components: the behaviour attached to game objects. The engine calls their hooks:
 //
 //   Awake()            once, the first time the object is active in the hierarchy (at once when the
