@@ -4,11 +4,11 @@
 
 #include "core/ProcessReset.h"
 #include "engine/CalendarClock.h"
-#include "engine/Camera.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 #include "garage/BoardScreen.h"
 #include "garage/ComposeHandleLayer.h"

@@ -4,13 +4,13 @@
 // the same places without the engine; the ratio of the two is our overhead. Target: 15 % or less.
 
 #include "core/ProcessReset.h"
-#include "engine/Camera.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 
 #include <SDL.h>

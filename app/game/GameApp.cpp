@@ -1,10 +1,12 @@
 #include "GameApp.h"
 
 #include "GameScenes.h"
+#include "core/GameIdentity.h"
 #include "core/ProcessReset.h"
 #include "core/Trace.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -190,6 +192,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start() {
+    engine::EngineSettings::use(gameIdentity());
     std::optional<std::filesystem::path> folder = engine::resolveDataFolder(m_Options.dataDir);
     if (!folder) {
         return false;
@@ -213,9 +216,9 @@ bool GameApp::start() {
     config.headless = m_Options.headless;
     config.windowWidth = m_Options.windowWidth;
     config.windowHeight = m_Options.windowHeight;
+    const auto frameRate = static_cast<float>(engine::EngineSettings::current().frameRate);
     config.fixedFrameTime =
-        m_Options.frameTime > 0.0f ? m_Options.frameTime : (m_Options.headless ? 1.0f / kFrameRate : 0.0f);
-    config.targetFrameRate = static_cast<int>(kFrameRate);
+        m_Options.frameTime > 0.0f ? m_Options.frameTime : (m_Options.headless ? 1.0f / frameRate : 0.0f);
     config.audio = m_Options.audio && !m_Options.headless;
     m_Platform = std::make_unique<engine::Platform>(config);
     if (!m_Platform->start()) {
@@ -262,7 +265,7 @@ bool GameApp::boot() {
     installClock();
     engine::Random::shared().initState(m_Options.seed.value_or(
         static_cast<std::uint32_t>(engine::SystemCalendarClock{}.utcMicros() & 0xffffffffu)));
-    engine::Time::setTargetFrameRate(static_cast<int>(kFrameRate));
+    engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
     engine::KeyValueStore::setShared(engine::KeyValueStore::open(m_DataFolder / "roadlet.db"));
     m_Platform->attachToEngine();
     // A restart tore the engine down with its scenes and statics: register and read them again.

@@ -4,6 +4,7 @@
 // playtest runner drives the same object.
 
 #include "engine/CalendarClock.h"
+#include "engine/EngineSettings.h"
 #include "engine/Platform.h"
 
 #include <filesystem>
@@ -76,13 +77,8 @@ public:
     // Seconds a frame advances the game (a real-time window counts its nominal frame time).
     float frameTime() const {
         float fixed = m_Platform->config().fixedFrameTime;
-        return fixed > 0.0f ? fixed : 1.0f / kFrameRate;
+        return fixed > 0.0f ? fixed : 1.0f / static_cast<float>(engine::EngineSettings::current().frameRate);
     }
-    // The canvas's reference width: canvas units across the screen.
-    static float canvasWidth() { return kCanvasWidth; }
-
-    static constexpr float kFrameRate = 45.0f;
-    static constexpr float kCanvasWidth = 720.0f;
 
 private:
     bool boot();

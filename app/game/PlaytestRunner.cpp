@@ -4,8 +4,10 @@
 #include "ScriptLine.h"
 #include "engine/Camera.h"
 #include "engine/DataFolder.h"
+#include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/UI.h"
 
@@ -50,7 +52,8 @@ engine::Vector2 PlaytestRunner::targetPoint(const std::string& target) {
         }
         double x = number(target.substr(1, comma - 1), "x");
         double y = number(target.substr(comma + 1), "y");
-        float scale = static_cast<float>(engine::Screen::width()) / m_App.canvasWidth();
+        float scale = static_cast<float>(engine::Screen::width()) /
+                      static_cast<float>(engine::EngineSettings::current().referenceWidth);
         return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
     }
     if (std::size_t colon = target.find(':'); colon != std::string::npos) {

@@ -8,6 +8,7 @@
 #include "SceneContext.h"
 #include "core/MApp.h"
 #include "core/MSceneLoad.h"
+#include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
 #include "garage/GarageArt.h"
@@ -30,7 +31,7 @@ constexpr float kVersionY = -612;
 void buildSettings() {
     GameObject* settings = GameObject::create("MApp");
     auto* app = settings->addComponent<MApp>();
-    app->m_FrameRate = static_cast<int>(GameApp::kFrameRate);
+    app->m_FrameRate = engine::EngineSettings::current().frameRate;
 #ifdef NDEBUG
     app->m_Debug = false;
 #else

@@ -1,5 +1,6 @@
 #include "core/ProcessReset.h"
 
+#include "core/GameIdentity.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/Application.h"
@@ -11,10 +12,12 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 
 namespace roadlet {
 
 void resetProcessState() {
+    engine::EngineSettings::use(gameIdentity());
     engine::Engine::resetForTests();
     StaticResets::resetAll();
     Trace::resetForTests();
@@ -25,6 +28,7 @@ void resetProcessState() {
     engine::Input::resetForTests();
     engine::Resources::resetForTests();
     engine::Audio::resetForTests();
+    engine::Screen::resetForTests();
     engine::Log::setEnabled(true);
 }
 

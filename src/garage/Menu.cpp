@@ -2,6 +2,7 @@
 
 #include "core/StaticResets.h"
 #include "core/Trace.h"
+#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -38,7 +39,7 @@ constexpr int kLevelEventId = 10001;
 void Menu::Awake() {
     static const bool registered = (StaticResets::add([] { instance = nullptr; }), true);
     (void)registered;
-    engine::Time::setTargetFrameRate(kFrameRate);
+    engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
     instance = this;
     GarageView::attach(this);
     if (addComppseEleBtn != nullptr) {

@@ -50,8 +50,7 @@ public:
     // One automatic merge; the board puts its own in.
     std::function<void()> onTriggerAutoAction;
 
-    // The frame rate the garage asks for, and how often it checks the gold counter and the boosts.
-    static constexpr int kFrameRate = 45;
+    // How often the garage checks the gold counter and the boosts.
     static constexpr float kPeriodicCheck = 0.4f;
 
     // ---- counters

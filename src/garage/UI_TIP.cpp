@@ -1,6 +1,6 @@
 #include "garage/UI_TIP.h"
 
-#include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "engine/Tween.h"
 #include "garage/GarageArt.h"
 #include "ui/Pool.h"

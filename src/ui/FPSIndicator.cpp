@@ -1,8 +1,9 @@
 #include "ui/FPSIndicator.h"
 
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <cmath>

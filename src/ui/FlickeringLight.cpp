@@ -1,6 +1,7 @@
 #include "ui/FlickeringLight.h"
 
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/Random.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // last 40 random samples in [0, 1]. Stopping puts back the intensity the light had before.
 
 #include "core/MComponent.h"
-#include "engine/Camera.h"
+#include "engine/Light.h"
 #include "engine/Object.h"
 
 #include <array>

@@ -3,6 +3,8 @@
 #include "core/StaticResets.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Screen.h"
 #include "ui/Utils.h"
 
 #include <cmath>
@@ -112,7 +114,6 @@ UICanvas* UICanvas::CreateUI() {
 
     auto* scaler = canvasObject->addComponent<engine::CanvasScaler>();
     scaler->scaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {720.0f, 1280.0f};
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     scaler->match = 0.0f;
     if (previous != nullptr) {

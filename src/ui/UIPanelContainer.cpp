@@ -1,6 +1,7 @@
 #include "ui/UIPanelContainer.h"
 
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "ui/UIButton.h"

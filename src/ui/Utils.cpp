@@ -1,10 +1,10 @@
 #include "ui/Utils.h"
 
 #include "core/Trace.h"
-#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "ui/UICanvas.h"
 
 #include <vector>

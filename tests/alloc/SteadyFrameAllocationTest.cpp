@@ -23,7 +23,7 @@ protected:
     void TearDown() override { roadlet::resetProcessState(); }
     static void advance(float seconds, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            Engine::current().tweens().update(seconds, seconds);
+            Tweens::advance(seconds, seconds);
         }
     }
     static Transform* object(Vector3 local = {}) {

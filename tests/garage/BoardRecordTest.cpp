@@ -33,7 +33,7 @@ protected:
             close(ready[0]);
             open();
             engine::Engine::current().setCommitStoreEachFrame(true);
-            menu = buildBoardScreen();
+            menu = buildBoardScreen(*UICanvas::CreateUI());
             char played = 0;
             if (menu != nullptr) {
                 board = menu->composeLogic;
@@ -105,7 +105,7 @@ TEST_F(BoardRecord, WhatThePlayerDidSurvivesAKillRightAfter) {
 TEST_F(BoardRecord, AQuitBeforeTheFirstFrameLeavesTheSavedBoardAlone) {
     saveBoard("0,0,3|1,1,5");
     // Built, but no frame yet: the saved cars are not on the board.
-    menu = buildBoardScreen();
+    menu = buildBoardScreen(*UICanvas::CreateUI());
     ASSERT_NE(menu, nullptr);
     engine::Engine::current().applicationQuit();
     EXPECT_EQ(savedBoard(), "0,0,3|1,1,5");

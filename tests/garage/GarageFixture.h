@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 #include "garage/BoardScreen.h"
 #include "garage/ComposeHandleLayer.h"

@@ -6,6 +6,7 @@
 #include "UiTestFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "ui/PoolController.h"

@@ -4,11 +4,11 @@
 // origin at the bottom left; on the 720 x 1280 screen one canvas unit of the UI root is one pixel,
 // with the canvas origin at the screen centre.
 
-#include "engine/Camera.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 #include "support/ProcessFixture.h"
 

@@ -3,9 +3,10 @@
 #include "ui/JellyAnimation.h"
 
 #include "UiTestFixture.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "EngineFixture.h"
+
 #include "engine/DataFolder.h"
 #include "support/TempDir.h"
 
@@ -41,20 +43,31 @@ private:
     std::map<std::string, std::optional<std::string>> m_Saved;
 };
 
+// The folders are named after the application's settings, whatever they are.
+roadlet::engine::EngineSettings kart() {
+    EngineSettings s;
+    s.name = "kart";
+    s.environmentPrefix = "KART";
+    return s;
+}
+
 TEST(DataFolder, OptionBeatsEnvironmentBeatsXdgBeatsHome) {
+    roadlet::testing::ScopedEngineSettings settings(kart());
     TempDir dir;
     EnvScope env;
-    env.set("ROADLET_DATA_DIR", (dir / "from-env").c_str());
+    env.set("KART_DATA_DIR", (dir / "from-env").c_str());
     env.set("XDG_DATA_HOME", (dir / "xdg").c_str());
     env.set("HOME", (dir / "home").c_str());
 
     EXPECT_EQ(resolveDataFolder(dir / "from-option"), dir / "from-option");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "from-option"));
     EXPECT_EQ(resolveDataFolder(std::nullopt), dir / "from-env");
-    env.set("ROADLET_DATA_DIR", nullptr);
-    EXPECT_EQ(resolveDataFolder(std::nullopt), dir / "xdg" / "roadlet");
+    env.set("KART_DATA_DIR", nullptr);
+    EXPECT_EQ(resolveDataFolder(std::nullopt), dir / "xdg" / "kart");
     env.set("XDG_DATA_HOME", "relative/is/ignored");
-    EXPECT_EQ(resolveDataFolder(std::nullopt), dir / "home" / ".local" / "share" / "roadlet");
+    EXPECT_EQ(resolveDataFolder(std::nullopt), dir / "home" / ".local" / "share" / "kart");
+    env.set("HOME", nullptr);
+    EXPECT_EQ(resolveDataFolder(std::nullopt), std::nullopt);
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeGivesNothing) {
@@ -64,11 +77,12 @@ TEST(DataFolder, AFolderThatCannotBeMadeGivesNothing) {
 }
 
 TEST(DataFolder, AssetsComeFromTheOptionOrTheEnvironment) {
+    roadlet::testing::ScopedEngineSettings settings(kart());
     EnvScope env;
-    env.set("ROADLET_ASSETS", "/some/assets");
+    env.set("KART_ASSETS", "/some/assets");
     EXPECT_EQ(resolveAssetFolder(std::filesystem::path("/opt/x")), "/opt/x");
     EXPECT_EQ(resolveAssetFolder(), "/some/assets");
-    env.set("ROADLET_ASSETS", nullptr);
+    env.set("KART_ASSETS", nullptr);
     // The source tree's folder holds the tables.
     EXPECT_TRUE(std::filesystem::is_directory(resolveAssetFolder() / "tables"));
 }

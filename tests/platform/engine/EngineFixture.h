@@ -3,6 +3,7 @@
 // down every hook it hears.
 
 #include "engine/Engine.h"
+#include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -15,6 +16,25 @@
 #include <vector>
 
 namespace roadlet::testing {
+
+// Application settings for one test (a 720 x 1280 canvas unless changed), the engine's defaults
+// again afterwards.
+class ScopedEngineSettings {
+public:
+    explicit ScopedEngineSettings(engine::EngineSettings settings = portrait()) {
+        engine::EngineSettings::use(std::move(settings));
+    }
+    ~ScopedEngineSettings() { engine::EngineSettings::use({}); }
+    ScopedEngineSettings(const ScopedEngineSettings&) = delete;
+    ScopedEngineSettings& operator=(const ScopedEngineSettings&) = delete;
+
+    static engine::EngineSettings portrait() {
+        engine::EngineSettings s;
+        s.referenceWidth = 720;
+        s.referenceHeight = 1280;
+        return s;
+    }
+};
 
 // A component with no behaviour of its own, to own timed calls and routines.
 struct Owner : engine::Component {};

@@ -45,11 +45,10 @@ protected:
         Random::resetForTests();
     }
 
-    static TweenManager& manager() { return Engine::current().tweens(); }
     // Advances only the tweens, by the same time on both clocks.
     static void advance(float seconds, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            manager().update(seconds, seconds);
+            Tweens::advance(seconds, seconds);
         }
     }
     static Transform* object(Vector3 local = {}, Transform* parent = nullptr) {
@@ -454,7 +453,7 @@ std::vector<Vector3> shakeSamples(Transform* t, Vector3 strength, bool fadeOut) 
     Tweens::shakePosition(t, 1.0f, strength, 10, 90.0f, fadeOut);
     std::vector<Vector3> samples;
     for (int i = 0; i < 99; ++i) {
-        Engine::current().tweens().update(0.01f, 0.01f);
+        Tweens::advance(0.01f, 0.01f);
         samples.push_back(t->localPosition() - Vector3{5.0f, 5.0f, 5.0f});
     }
     return samples;

@@ -1,13 +1,13 @@
 #include "EngineFixture.h"
 
 #include "engine/Audio.h"
-#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/ListView.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Input::resetForTests();
-        Screen::setSize(720, 1280);
+        Screen::resetForTests();
     }
     // A UI rectangle centred at (x, y) in canvas units (y up).
     GameObject* box(const char* name, float x, float y, float w, float h, Color color,
@@ -162,6 +162,53 @@ TEST_F(UiFixture, DrawingFollowsTheHierarchyAndGroupAlpha) {
     renderUI(*renderer);
     px = renderer->readPixels();
     EXPECT_EQ(pixel(100 - 45, 50), (std::array<int, 3>{255, 0, 0}));
+}
+
+TEST_F(UiFixture, UiPartsCountFromTheirAttachingUntilTheyAreDestroyed) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    ASSERT_NE(renderer, nullptr);
+    auto centre = [&] {
+        renderer->beginFrame(Color::black());
+        renderUI(*renderer);
+        renderer->endFrame();
+        std::vector<std::uint8_t> px = renderer->readPixels();
+        std::size_t i = (50 * 200 + 100) * 3;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    const std::array<int, 3> red{255, 0, 0};
+    const std::array<int, 3> blue{0, 0, 255};
+    GameObject* card = box("card", 0, 0, 40, 40, Color(1, 0, 0));
+    auto* cover = card->addComponent<Image>();
+    cover->color = Color(0, 0, 1);
+    EXPECT_EQ(centre(), blue) << "the later component is drawn over the earlier";
+    cover->setEnabled(false);
+    EXPECT_EQ(centre(), red);
+    cover->setEnabled(true);
+    GameObject::destroy(cover);
+    EXPECT_EQ(centre(), red) << "asked to be destroyed: no longer drawn";
+    step();
+    EXPECT_EQ(centre(), red);
+    EXPECT_EQ(hitNames(at(0, 0)), std::vector<std::string>{"card"});
+
+    auto* group = card->addComponent<CanvasGroup>();
+    group->alpha = 0.0f;
+    EXPECT_EQ(centre(), (std::array<int, 3>{0, 0, 0}));
+    GameObject::destroy(group);
+    step();
+    EXPECT_EQ(centre(), red) << "the destroyed group no longer fades the card";
+
+    GameObject* inner = box("inner", 30, 0, 40, 10, Color(0, 1, 0), &card->transform());
+    auto* mask = card->addComponent<RectMask>();
+    EXPECT_TRUE(hitNames(at(45, 0)).empty()) << "clipped by the card";
+    GameObject::destroy(mask);
+    step();
+    EXPECT_EQ(hitNames(at(45, 0)), std::vector<std::string>{"inner"});
+
+    GameObject::destroy(card->getComponent<Image>());
+    GameObject::destroy(inner);
+    step();
+    EXPECT_TRUE(hitNames(at(0, 0)).empty());
+    EXPECT_EQ(centre(), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(UiFixture, NineSliceKeepsItsBordersAndFillsFill) {
@@ -309,7 +356,9 @@ TEST(ImageComparison, CountsPixelsBeyondTheToleranceAndMarksThem) {
 }
 
 TEST(CanvasScalers, MatchWidthHeightOrBoth) {
+    roadlet::testing::ScopedEngineSettings portrait;
     CanvasScaler scaler;
+    EXPECT_EQ(scaler.referenceResolution, Vector2(720, 1280)) << "the application's canvas";
     scaler.match = 0.0f;
     EXPECT_FLOAT_EQ(scaler.factorFor(1080, 2340), 1.5f);
     scaler.match = 1.0f;
@@ -321,6 +370,26 @@ TEST(CanvasScalers, MatchWidthHeightOrBoth) {
     scaler.scaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 2.0f;
     EXPECT_FLOAT_EQ(scaler.factorFor(10, 10), 2.0f);
+
+    EngineSettings landscape;
+    landscape.referenceWidth = 1920;
+    landscape.referenceHeight = 1080;
+    EngineSettings::use(landscape);
+    CanvasScaler wide;
+    EXPECT_EQ(wide.referenceResolution, Vector2(1920, 1080));
+    EXPECT_FLOAT_EQ(wide.factorFor(960, 540), 0.5f);
+}
+
+TEST(ScreenSize, IsTheApplicationsCanvasUntilThePlatformSetsIt) {
+    roadlet::testing::ScopedEngineSettings portrait;
+    Screen::resetForTests();
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::height(), 1280);
+    Screen::setSize(1080, 0);
+    EXPECT_EQ(Screen::width(), 1080);
+    EXPECT_EQ(Screen::height(), 1) << "at least one pixel";
+    Screen::resetForTests();
+    EXPECT_EQ(Screen::height(), 1280);
 }
 
 class Lists : public UiFixture {
@@ -386,6 +455,7 @@ TEST_F(Lists, SnappingSettlesTheNearestItemOnTheCentre) {
 }
 
 TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
+    roadlet::testing::ScopedEngineSettings portrait; // canvas units of a 720-wide canvas
     Input::resetForTests();
     Input::pressAt({5, 5});
     Input::releaseAt({5, 5});
@@ -405,7 +475,7 @@ TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     Screen::setSize(360, 640);
     EXPECT_EQ(Input::pointerCanvasPosition(), Vector2(18, 18))
         << "half-size screen: canvas units are doubled";
-    Screen::setSize(720, 1280);
+    Screen::resetForTests();
     Input::resetForTests();
 
     Audio::resetForTests();

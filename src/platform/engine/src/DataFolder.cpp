@@ -1,5 +1,6 @@
 #include "engine/DataFolder.h"
 
+#include "engine/EngineSettings.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -15,8 +16,8 @@
 namespace roadlet::engine {
 namespace {
 
-std::optional<std::filesystem::path> fromEnv(const char* name) {
-    const char* value = std::getenv(name);
+std::optional<std::filesystem::path> fromEnv(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
     if (value == nullptr || *value == '\0') {
         return std::nullopt;
     }
@@ -29,22 +30,28 @@ std::filesystem::path executableFolder() {
     return ec ? std::filesystem::current_path(ec) : exe.parent_path();
 }
 
+std::string variable(const char* suffix) {
+    return EngineSettings::current().environmentPrefix + suffix;
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& option) {
+    const std::string& name = EngineSettings::current().name;
+    const std::string dataVariable = variable("_DATA_DIR");
     std::optional<std::filesystem::path> folder = option;
     if (!folder) {
-        folder = fromEnv("ROADLET_DATA_DIR");
+        folder = fromEnv(dataVariable);
     }
     if (!folder) {
         if (auto xdg = fromEnv("XDG_DATA_HOME"); xdg && xdg->is_absolute()) {
-            folder = *xdg / "roadlet";
+            folder = *xdg / name;
         } else if (auto home = fromEnv("HOME")) {
-            folder = *home / ".local" / "share" / "roadlet";
+            folder = *home / ".local" / "share" / name;
         }
     }
     if (!folder) {
-        logError("data folder: neither ROADLET_DATA_DIR, XDG_DATA_HOME nor HOME is set; pass --data-dir");
+        logError("data folder: neither " + dataVariable + ", XDG_DATA_HOME nor HOME is set; pass --data-dir");
         return std::nullopt;
     }
     std::error_code ec;
@@ -60,12 +67,12 @@ std::filesystem::path resolveAssetFolder(const std::optional<std::filesystem::pa
     if (option) {
         return *option;
     }
-    if (auto env = fromEnv("ROADLET_ASSETS")) {
+    if (auto env = fromEnv(variable("_ASSETS"))) {
         return *env;
     }
     std::filesystem::path exe = executableFolder();
     for (const std::filesystem::path& candidate :
-         {exe / "assets", exe / ".." / "share" / "roadlet" / "assets"}) {
+         {exe / "assets", exe / ".." / "share" / EngineSettings::current().name / "assets"}) {
         std::error_code ec;
         if (std::filesystem::is_directory(candidate / "tables", ec)) {
             return candidate.lexically_normal();

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace roadlet::engine {
 namespace {
@@ -197,10 +196,6 @@ std::size_t Engine::objectCount() const {
     return m_Impl->objects.size();
 }
 
-TweenManager& Engine::tweens() {
-    return m_Impl->tweens;
-}
-
 // ---------------------------------------------------------------- frame phases
 
 void EngineState::drainPosted() {
@@ -235,51 +230,6 @@ void EngineState::runPendingStarts() {
     }
     // Starts may have added components; those past the old end were handled in the loop too.
     pendingStart.resize(write);
-}
-
-void EngineState::runTimers() {
-    const std::size_t n = timers.size();
-    bool anyDead = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        TimerEntry* t = timers[i].get();
-        if (t->dead) {
-            anyDead = true;
-            continue;
-        }
-        if (t->owner->destroyRequested()) {
-            t->dead = true;
-            anyDead = true;
-            continue;
-        }
-        if (time + kDueSlack < t->due) {
-            continue;
-        }
-        if (!t->repeat) {
-            t->dead = true;
-            anyDead = true;
-            if (t->fn) {
-                t->fn();
-            }
-            continue;
-        }
-        // Repeating: catch up with the calls that fell due this frame, at most once a frame for a
-        // rate of zero.
-        int guard = 0;
-        while (!t->dead && time + kDueSlack >= t->due && guard++ < 1000) {
-            t->due = t->interval > 0.0f ? t->due + t->interval : time + 1e-9;
-            if (t->fn) {
-                t->fn();
-            }
-            if (t->interval <= 0.0f) {
-                break;
-            }
-        }
-        anyDead = anyDead || t->dead;
-    }
-    if (anyDead) {
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->dead; }),
-                     timers.end());
-    }
 }
 
 void EngineState::compact() {
@@ -320,74 +270,6 @@ void EngineState::teardownEverything() {
     routines.clear();
     tweens.clear();
     timers.clear();
-}
-
-// ---------------------------------------------------------------- time
-
-namespace {
-EngineState& state() {
-    return Engine::current().impl();
-}
-} // namespace
-
-float Time::deltaTime() {
-    const auto& e = state();
-    return e.inFixedStep ? e.fixedDeltaTime : e.deltaTime;
-}
-float Time::unscaledDeltaTime() {
-    return state().unscaledDeltaTime;
-}
-float Time::fixedDeltaTime() {
-    return state().fixedDeltaTime;
-}
-void Time::setFixedDeltaTime(float seconds) {
-    state().fixedDeltaTime = seconds > 0.0001f ? seconds : 0.0001f;
-}
-float Time::fixedUnscaledDeltaTime() {
-    const auto& e = state();
-    return e.timeScale > 0.0f ? e.fixedDeltaTime / e.timeScale : e.fixedDeltaTime;
-}
-float Time::timeScale() {
-    return state().timeScale;
-}
-void Time::setTimeScale(float scale) {
-    state().timeScale = scale > 0.0f ? scale : 0.0f;
-}
-float Time::maximumDeltaTime() {
-    return state().maximumDeltaTime;
-}
-void Time::setMaximumDeltaTime(float seconds) {
-    state().maximumDeltaTime = seconds > 0.0f ? seconds : 0.0f;
-}
-double Time::time() {
-    const auto& e = state();
-    return e.inFixedStep ? e.fixedTime : e.time;
-}
-double Time::unscaledTime() {
-    return state().unscaledTime;
-}
-double Time::fixedTime() {
-    return state().fixedTime;
-}
-double Time::realtimeSinceStartup() {
-    return state().realtime;
-}
-std::uint64_t Time::frameCount() {
-    return state().frameCount;
-}
-bool Time::inFixedTimeStep() {
-    return state().inFixedStep;
-}
-int Time::targetFrameRate() {
-    return state().targetFrameRate;
-}
-void Time::setTargetFrameRate(int framesPerSecond) {
-    state().targetFrameRate = framesPerSecond;
-}
-
-double SteadyFrameClock::seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace roadlet::engine

@@ -2,11 +2,12 @@
 // The engine's private state, shared by the engine's own source files.
 
 #include "RoutineScheduler.h"
+#include "TimerEntry.h"
+#include "TweenManager.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Tween.h"
 
 #include <functional>
 #include <map>
@@ -20,16 +21,6 @@ namespace roadlet::engine {
 // Frame times are floats, so a sum of them rarely hits a due time exactly; anything due within this
 // many seconds of now counts as due.
 inline constexpr double kDueSlack = 1e-5;
-
-struct TimerEntry {
-    Component* owner = nullptr;
-    std::string name;
-    double due = 0.0;
-    float interval = 0.0f;
-    bool repeat = false;
-    bool dead = false;
-    std::function<void()> fn;
-};
 
 struct SceneRecord {
     SceneManager::Builder builder;
@@ -48,6 +39,9 @@ struct PendingSceneOp {
 };
 
 struct EngineState {
+    // The current engine's state.
+    static EngineState& current();
+
     // ---- time
     std::unique_ptr<FrameClock> clock;
     double lastClock = -1.0;
@@ -133,5 +127,9 @@ struct EngineState {
 
     void teardownEverything();
 };
+
+inline EngineState& EngineState::current() {
+    return Engine::current().impl();
+}
 
 } // namespace roadlet::engine

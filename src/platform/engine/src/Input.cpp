@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
-#include "engine/Camera.h"
+#include "engine/EngineSettings.h"
+#include "engine/Screen.h"
 
 #include <deque>
 
@@ -39,6 +40,9 @@ bool Input::pointerReleased() {
 }
 Vector2 Input::pointerPosition() {
     return input().position;
+}
+Vector2 Input::pointerCanvasPosition() {
+    return pointerCanvasPosition(static_cast<float>(EngineSettings::current().referenceWidth));
 }
 Vector2 Input::pointerCanvasPosition(float referenceWidth) {
     float scale = referenceWidth / static_cast<float>(Screen::width());

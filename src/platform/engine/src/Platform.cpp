@@ -3,10 +3,10 @@
 #include "SdlRenderer.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <SDL.h>

@@ -1,12 +1,24 @@
 #include "engine/Transform.h"
 
 #include "EngineImpl.h"
+#include "UiParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 #include <algorithm>
 
 namespace roadlet::engine {
+
+Transform::Transform() = default;
+
+Transform::~Transform() = default;
+
+UiParts& UiParts::of(Transform& transform) {
+    if (!transform.m_UiParts) {
+        transform.m_UiParts = std::make_unique<UiParts>();
+    }
+    return *transform.m_UiParts;
+}
 
 // ---------------------------------------------------------------- hierarchy
 

@@ -2,7 +2,7 @@
 
 #include "TweenCore.h"
 
-#include "engine/Engine.h"
+#include "EngineImpl.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
@@ -14,7 +14,7 @@ namespace roadlet::engine {
 namespace {
 
 TweenManager& manager() {
-    return Engine::current().tweens();
+    return EngineState::current().tweens;
 }
 
 TweenCore* make(TweenChannel channel, TweenMotion motion, Object* target, float duration) {
@@ -273,6 +273,10 @@ bool Tweens::isTweening(const Object* target) {
 
 std::size_t Tweens::count() {
     return manager().activeCount();
+}
+
+void Tweens::advance(float scaledSeconds, float unscaledSeconds) {
+    manager().update(scaledSeconds, unscaledSeconds);
 }
 
 // ---- handles

@@ -2,6 +2,7 @@
 // The inside of a tween: one slot type for every kind, so the manager can keep them in reusable
 // blocks and a running frame never allocates.
 
+#include "TweenManager.h"
 #include "engine/Easing.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
@@ -108,6 +109,11 @@ struct TweenCore {
 
     bool running() const { return state == TweenState::Alive || state == TweenState::Completing; }
 };
+
+// A tween value's first three floats as a vector.
+inline Vector3 asVector3(const float* f) {
+    return {f[0], f[1], f[2]};
+}
 
 // Samples per path segment for the arc-length table.
 inline constexpr int kPathSamples = 12;

@@ -31,40 +31,6 @@ TweenManager::TweenManager() : m_FirstId(g_NextTweenId) {}
 
 TweenManager::~TweenManager() = default;
 
-TweenManager::TweenManager(TweenManager&& other) noexcept
-    : m_Blocks(std::move(other.m_Blocks)), m_Free(std::move(other.m_Free)),
-      m_Active(std::move(other.m_Active)), m_Pending(std::move(other.m_Pending)), m_FirstId(other.m_FirstId),
-      m_LiveCount(other.m_LiveCount), m_Depth(0), m_NeedsCollect(other.m_NeedsCollect) {
-    other.m_Blocks.clear();
-    other.m_Free.clear();
-    other.m_Active.clear();
-    other.m_Pending.clear();
-    other.m_FirstId = g_NextTweenId;
-    other.m_LiveCount = 0;
-    other.m_NeedsCollect = false;
-}
-
-TweenManager& TweenManager::operator=(TweenManager&& other) noexcept {
-    if (this != &other) {
-        m_Blocks = std::move(other.m_Blocks);
-        m_Free = std::move(other.m_Free);
-        m_Active = std::move(other.m_Active);
-        m_Pending = std::move(other.m_Pending);
-        m_FirstId = other.m_FirstId;
-        m_LiveCount = other.m_LiveCount;
-        m_Depth = 0;
-        m_NeedsCollect = other.m_NeedsCollect;
-        other.m_Blocks.clear();
-        other.m_Free.clear();
-        other.m_Active.clear();
-        other.m_Pending.clear();
-        other.m_FirstId = g_NextTweenId;
-        other.m_LiveCount = 0;
-        other.m_NeedsCollect = false;
-    }
-    return *this;
-}
-
 TweenCore* TweenManager::allocate() {
     if (m_Free.empty()) {
         auto block = std::make_unique<TweenCore[]>(kBlockSize);

@@ -5,8 +5,6 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-#include <string_view>
-
 namespace roadlet::engine {
 
 class Camera : public Component {
@@ -32,30 +30,6 @@ public:
     int pixelHeight() const;
 
     static Camera* main();
-};
-
-class Light : public Component {
-public:
-    float intensity = 1.0f;
-    Color color = Color::white();
-};
-
-// Named layers of game objects.
-class Layers {
-public:
-    static constexpr int Default = 0;
-    static constexpr int IgnoreRaycast = 2;
-    static constexpr int UI = 5;
-    // The layer with that name (-1 when unknown).
-    static int nameToLayer(std::string_view name);
-};
-
-// The drawing surface's size in pixels (the game's logical resolution).
-class Screen {
-public:
-    static int width();
-    static int height();
-    static void setSize(int width, int height);
 };
 
 } // namespace roadlet::engine

@@ -1,4 +1,10 @@
 #pragma once
+// Naming, for the whole engine: the hooks the engine calls and the calls the game makes with the
+// platform's names keep those names in PascalCase (Awake, Start, Update, OnEnable, OnPointerClick,
+// Invoke, StartCoroutine, WaitForSeconds, ...); everything else is a helper in camelCase
+// (loadScene, setActive, getComponent, sendMessage, ...), engine-only hooks included (onAttach).
+// Types are PascalCase, members m_PascalCase, constants kPascalCase; ease curves keep their names.
+//
 // Components: the behaviour attached to game objects. The engine calls their hooks:
 //
 //   Awake()            once, the first time the object is active in the hierarchy (at once when the
@@ -27,7 +33,6 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,16 +89,15 @@ public:
     bool awoken() const { return m_Awoken; }
     bool started() const { return m_Started; }
 
-    // What a component is to the UI walker, which draws and hits the UI every frame and so must not
-    // find out by casting: set once by the UI components' constructors.
-    enum class UiRole : std::uint8_t { None, CanvasGroup, Image, Text, RectMask, FitWidthToText };
-    UiRole uiRole() const { return m_UiRole; }
-
 protected:
     Component() = default;
-    UiRole m_UiRole = UiRole::None;
     // Transforms are not behaviours: they get no hooks and cannot be disabled.
     virtual bool isBehaviour() const { return true; }
+    // The engine's own hooks, for parts that register themselves (drawables, see engine/Graphic.h):
+    // onAttach right after the component joined its object (before Awake), onDetach when it is torn
+    // down (after OnDestroy). Neither is a game hook: game components use Awake and OnDestroy.
+    virtual void onAttach() {}
+    virtual void onDetach() {}
 
 private:
     friend class Engine;

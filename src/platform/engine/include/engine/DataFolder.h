@@ -9,12 +9,13 @@
 namespace roadlet::engine {
 
 // The player's data folder, in order of preference: the command-line option, the environment
-// variable ROADLET_DATA_DIR, $XDG_DATA_HOME/roadlet, ~/.local/share/roadlet. The folder is created
-// when missing. Returns nothing (and logs why) when no folder can be found or made.
+// variable <prefix>_DATA_DIR, $XDG_DATA_HOME/<name>, ~/.local/share/<name> (prefix and name from
+// EngineSettings). The folder is created when missing. Returns nothing (and logs why) when no
+// folder can be found or made.
 std::optional<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& option);
 
 // The game's data files, in order of preference: the command-line option, the environment variable
-// ROADLET_ASSETS, "assets" next to the executable, "../share/roadlet/assets" from the executable,
+// <prefix>_ASSETS, "assets" next to the executable, "../share/<name>/assets" from the executable,
 // and the source tree the program was built from.
 std::filesystem::path resolveAssetFolder(const std::optional<std::filesystem::path>& option = std::nullopt);
 

@@ -28,7 +28,6 @@ namespace roadlet::engine {
 
 class GameObject;
 class Component;
-class TweenManager;
 struct EngineState;
 
 class Engine {
@@ -66,7 +65,6 @@ public:
     void applicationQuit();
 
     std::size_t objectCount() const;
-    TweenManager& tweens();
 
     // The engine's own state (for the engine's source files).
     EngineState& impl() { return *m_Impl; }

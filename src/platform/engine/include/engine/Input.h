@@ -19,8 +19,9 @@ public:
     static bool pointerReleased();
     static Vector2 pointerPosition();
     // The pointer in canvas units of a canvas `referenceWidth` units wide that matches the screen's
-    // width (the game's 720 × 1280 canvas), origin at the bottom left.
-    static Vector2 pointerCanvasPosition(float referenceWidth = 720.0f);
+    // width (without one: the application's reference width), origin at the bottom left.
+    static Vector2 pointerCanvasPosition();
+    static Vector2 pointerCanvasPosition(float referenceWidth);
     // The pointer position moved since the last frame.
     static bool pointerMoved();
     static int touchCount();

@@ -2,6 +2,7 @@
 // The running game on a machine: SDL start-up, the window (or headless drawing), audio, the input
 // pump, the frame loop at the game's frame rate, and the UI drawing of every frame.
 
+#include "engine/EngineSettings.h"
 #include "engine/Renderer.h"
 
 #include <functional>
@@ -10,12 +11,13 @@
 
 namespace roadlet::engine {
 
+// Defaults from the application's settings in force when the config is made.
 struct PlatformConfig {
-    std::string title = "Roadlet";
+    std::string title = EngineSettings::current().title;
     bool headless = false;
-    // Logical size the game draws at (portrait reference).
-    int logicalWidth = 720;
-    int logicalHeight = 1280;
+    // Logical size the game draws at (the canvas reference).
+    int logicalWidth = EngineSettings::current().referenceWidth;
+    int logicalHeight = EngineSettings::current().referenceHeight;
     // Initial window size in screen pixels (the game is letterboxed into it; the window can be
     // resized).
     int windowWidth = 450;
@@ -23,7 +25,7 @@ struct PlatformConfig {
     // Seconds each frame advances the game; 0 runs on real time.
     float fixedFrameTime = 0.0f;
     // Frames per second the loop keeps (by vsync or by sleeping); 0 or less: as fast as possible.
-    int targetFrameRate = 45;
+    int targetFrameRate = EngineSettings::current().frameRate;
     bool audio = true;
     bool vsync = true;
 };

@@ -6,14 +6,18 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace roadlet::engine {
 
+struct UiParts;
+
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform();
+    ~Transform() override;
 
     // ---- hierarchy
     Transform* parent() const { return m_Parent; }
@@ -91,9 +95,13 @@ private:
     friend class GameObject;
     friend class Engine;
     friend struct EngineState;
+    friend struct UiParts;
+    friend struct UiWalker;
     void detachFromParent();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    // The UI parts on this object (made when the first one joins).
+    std::unique_ptr<UiParts> m_UiParts;
 };
 
 // A UI rectangle: placed by anchors (fractions of the parent rectangle), a pivot (fraction of its

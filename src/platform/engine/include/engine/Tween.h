@@ -4,8 +4,8 @@
 //     Tweens::scale(&icon->transform(), 1.0f, 0.5f).setEase(Ease::OutBack).setUpdate(true)
 //         .onComplete([this] { hide(); });
 //
-// The engine owns one TweenManager and advances it once a frame in its tween phase (scaled tweens
-// first, then unscaled ones). Everything here runs on the main thread.
+// The engine owns the running tweens and advances them once a frame in its tween phase (scaled
+// tweens first, then unscaled ones). Everything here runs on the main thread.
 //
 // Timing rules
 //   - A tween waits its delay, then starts: its start values are read from the target at that
@@ -222,7 +222,7 @@ struct TweenValueTraits<Color> {
     static Color unpack(const float* in) { return {in[0], in[1], in[2], in[3]}; }
 };
 
-// The tween library's entry points; all of them work on the current engine's TweenManager. A
+// The tween library's entry points; all of them work on the current engine's tweens. A
 // factory given a null target logs a warning and returns an inactive handle.
 class Tweens {
 public:
@@ -310,62 +310,13 @@ public:
     static bool isTweening(const Object* target);
     // Tweens alive (a sequence counts once, with the tweens inside it).
     static std::size_t count();
+    // Advances every tween as the engine's tween phase does: scaled ones by `scaledSeconds`, then
+    // unscaled ones by `unscaledSeconds` (drives tweens alone, without a whole frame).
+    static void advance(float scaledSeconds, float unscaledSeconds);
 
 private:
     static TweenHandle makeGeneric(Object* target, int dims, std::function<void(float*)> get,
                                    std::function<void(const float*)> set, const float* end, float duration);
-};
-
-// The engine's store of running tweens. Tweens live in fixed slots that are reused, so a running
-// frame allocates nothing.
-class TweenManager {
-public:
-    TweenManager();
-    ~TweenManager();
-    TweenManager(TweenManager&& other) noexcept;
-    TweenManager& operator=(TweenManager&& other) noexcept;
-    TweenManager(const TweenManager&) = delete;
-    TweenManager& operator=(const TweenManager&) = delete;
-
-    // Once a frame: tweens on scaled time advance by scaledDelta, then unscaled ones.
-    void update(float scaledDelta, float unscaledDelta);
-    // Drops every tween without callbacks (engine reset).
-    void clear();
-    // Tweens alive, as Tweens::count().
-    std::size_t activeCount() const { return m_LiveCount; }
-
-private:
-    friend class Tweens;
-    friend class TweenHandle;
-    friend class SequenceHandle;
-    friend struct TweenOps;
-
-    TweenCore* allocate();
-    void release(TweenCore* core);
-    void enlist(TweenCore* core);
-    TweenHandle handleOf(TweenCore* core) const;
-    TweenCore* resolve(TweenCore* core, std::uint64_t id) const;
-    void kill(TweenCore* core, bool complete);
-    // Ends a tween without callbacks.
-    void retire(TweenCore* core);
-    // Hands a tween over to a sequence.
-    void adopt(TweenCore* sequence, TweenCore* child);
-    void advanceTopLevel(TweenCore* core, float delta);
-    void beginIteration() { ++m_Depth; }
-    void endIteration();
-    void collect();
-    int killMatching(const Object* target, bool complete, bool all);
-    bool isTweening(const Object* target) const;
-    bool matches(const TweenCore* core, const Object* target, bool targetIsGameObject) const;
-
-    std::vector<std::unique_ptr<TweenCore[]>> m_Blocks;
-    std::vector<TweenCore*> m_Free;
-    std::vector<TweenCore*> m_Active;
-    std::vector<TweenCore*> m_Pending; // made while iterating; joins m_Active afterwards
-    std::uint64_t m_FirstId = 0;       // ids below this belong to an earlier manager
-    std::size_t m_LiveCount = 0;
-    int m_Depth = 0; // > 0 while an update or a kill walks the lists
-    bool m_NeedsCollect = false;
 };
 
 } // namespace roadlet::engine
