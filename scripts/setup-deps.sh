@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests build against, only those that are missing.
+# Installs the Debian packages a command needs, only those that are missing:
+#
+#   scripts/setup-deps.sh game   building and running the game and the balance tool (play.sh)
+#   scripts/setup-deps.sh test   that, plus what the test command runs (test.sh); the default
+#
 # Safe to run again and again: it prints nothing when everything is already there.
 set -euo pipefail
 
-packages=(
+game=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   xvfb xauth
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The test libraries, the formatter, and what the Python tools' tests and checks import or call
+# (Debian's own python3, not whatever python3 comes first on PATH).
+test=(
+  "${game[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format git
+  python3 python3-numpy python3-scipy python3-pil vorbis-tools
+)
+
+case "${1:-test}" in
+game) packages=("${game[@]}") ;;
+test) packages=("${test[@]}") ;;
+*)
+  echo "usage: $0 [game|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -249,6 +249,75 @@ TEST_F(RoutineScheduling, AStoppedRoutineOnTheWorkerEndsWhenItComesBack) {
     EXPECT_EQ(Routines::count(), 0u);
 }
 
+// What the main thread does while a routine is on the worker thread.
+enum class WhileOnWorker { StopByTag, StopByOwner, KeepStepping };
+
+class RoutineOnTheWorker : public EngineFixture, public ::testing::WithParamInterface<WhileOnWorker> {};
+
+// Sets its flag when the routine's frame goes, however the routine ended.
+struct EndMark {
+    bool* ended;
+    ~EndMark() { *ended = true; }
+};
+
+// Every wait is asked for on the worker, which hands the routine back to the main thread; the main
+// thread meanwhile runs physics steps and end-of-frame polls over it.
+Routine waitsFromTheWorker(std::vector<std::string>& trace, bool& ended, int rounds) {
+    EndMark mark{&ended};
+    for (int i = 0; i < rounds; ++i) {
+        co_await ToWorkerThread{};
+        co_await WaitForFixedUpdate{};
+        trace.push_back(Time::inFixedTimeStep() ? "fixed" : "fixed outside a step");
+        co_await ToWorkerThread{};
+        co_await EndOfFrame{};
+        trace.push_back("end of frame");
+    }
+}
+
+TEST_P(RoutineOnTheWorker, WaitsAskedForThereResumeOnTheMainThreadUnlessStopped) {
+    constexpr int kRounds = 12;
+    constexpr std::size_t kStopAfter = 6; // three rounds, and then it is on the worker again
+    std::vector<std::string> trace;
+    bool ended = false;
+    owner()->StartCoroutine(waitsFromTheWorker(trace, ended, kRounds), "hopper");
+    const WhileOnWorker what = GetParam();
+    for (int i = 0; i < 2000 && !ended; ++i) {
+        if (trace.size() >= kStopAfter) {
+            // On every frame until it has ended: it may still be on the worker.
+            if (what == WhileOnWorker::StopByTag) {
+                Routines::stopTag("hopper");
+            } else if (what == WhileOnWorker::StopByOwner) {
+                Routines::stopOwner(owner());
+            }
+        }
+        step(0.025f); // one physics step per frame
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(Routines::count(), 0u);
+    std::vector<std::string> expected;
+    const std::size_t entries = what == WhileOnWorker::KeepStepping ? 2 * kRounds : kStopAfter;
+    for (std::size_t i = 0; i < entries; ++i) {
+        expected.emplace_back(i % 2 == 0 ? "fixed" : "end of frame");
+    }
+    EXPECT_EQ(trace, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainThread, RoutineOnTheWorker,
+                         ::testing::Values(WhileOnWorker::StopByTag, WhileOnWorker::StopByOwner,
+                                           WhileOnWorker::KeepStepping),
+                         [](const ::testing::TestParamInfo<WhileOnWorker>& c) {
+                             switch (c.param) {
+                             case WhileOnWorker::StopByTag:
+                                 return std::string("StopByTag");
+                             case WhileOnWorker::StopByOwner:
+                                 return std::string("StopByOwner");
+                             case WhileOnWorker::KeepStepping:
+                                 return std::string("KeepStepping");
+                             }
+                             return std::string("?");
+                         });
+
 TEST_F(RoutineScheduling, EngineResetEndsEverything) {
     int ticks = 0;
     Routines::start(forever(ticks));

@@ -284,14 +284,15 @@ void RoutineScheduler::cancel(RoutineTask& task) {
         return;
     }
     task.cancelled = true;
+    // On the worker its wait is the worker's to write; it is ended when it comes back.
+    if (task.running || task.onWorker.load(std::memory_order_acquire)) {
+        return; // ends when it next suspends or comes back
+    }
     if (task.wait == RoutineWait::Child && task.child != 0) {
         if (RoutineTask* child = find(task.child)) {
             child->parent = 0;
             cancel(*child);
         }
-    }
-    if (task.running || task.onWorker.load(std::memory_order_acquire)) {
-        return; // ends when it next suspends or comes back
     }
     destroy(task);
 }
@@ -456,8 +457,9 @@ void RoutineScheduler::pollFixed() {
     const std::size_t n = m_Tasks.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& task = *m_Tasks[i];
-        if (task.finished || task.running || task.wait != RoutineWait::Fixed ||
-            task.onWorker.load(std::memory_order_acquire)) {
+        // onWorker first: the worker may be writing the wait of a routine it runs.
+        if (task.finished || task.running || task.onWorker.load(std::memory_order_acquire) ||
+            task.wait != RoutineWait::Fixed) {
             continue;
         }
         if (task.cancelled || ownerGone(task)) {
@@ -472,8 +474,8 @@ void RoutineScheduler::pollEndOfFrame() {
     const std::size_t n = m_Tasks.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& task = *m_Tasks[i];
-        if (task.finished || task.running || task.wait != RoutineWait::EndOfFrame ||
-            task.onWorker.load(std::memory_order_acquire)) {
+        if (task.finished || task.running || task.onWorker.load(std::memory_order_acquire) ||
+            task.wait != RoutineWait::EndOfFrame) {
             continue;
         }
         if (task.cancelled || ownerGone(task)) {

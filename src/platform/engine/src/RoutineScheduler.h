@@ -42,6 +42,8 @@ struct RoutineTask {
     std::weak_ptr<const void> ownerLife;
     std::string tag;
 
+    // The wait (and its seconds, condition and child) is written by the thread that runs the
+    // routine: while onWorker is set the main thread must not read it.
     RoutineWait wait = RoutineWait::Ready;
     float waitSeconds = 0.0f; // the raw wait, armed on the main thread
     double resumeAt = 0.0;
