@@ -110,7 +110,7 @@ void GiftDropper::dropGiftBox() {
 }
 
 void GiftDropper::launchRandomGift() {
-    Trace::Log("漂浮箱 随机礼包");
+    Trace::LogDebug("漂浮箱 随机礼包");
     auto* gift = spawnOnTop<Model_GiftRandom>(kRandomGiftPool, m_Board.m_SelfUI, kRandomGiftScale);
     if (gift == nullptr) {
         return;

@@ -8,6 +8,8 @@ namespace roadlet {
 
 using UIEase = engine::Ease;
 
-constexpr engine::Ease toEngineEase(UIEase ease) { return ease; }
+constexpr engine::Ease toEngineEase(UIEase ease) {
+    return ease;
+}
 
 } // namespace roadlet

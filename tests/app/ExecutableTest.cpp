@@ -98,9 +98,13 @@ TEST(Executable, AMachineWithoutSoundSaysSoInOneLine) {
         GTEST_SKIP() << "no display (the test script runs the tests under xvfb-run)";
     }
     TempDir dir;
-    // A window with sound, as a player starts it; SDL picks whatever sound the machine has.
+    // A window with sound, as a player starts it; SDL picks whatever sound the machine has. SDL's X11
+    // backend unloads the X libraries it opened while they still hold a few small blocks, which the
+    // sanitizer build's leak check reports from an unknown module: it is off for this one child (the
+    // headless runs check the game's own memory).
     GameProcess game({"--data-dir", dir.path().string(), "--run-seconds", "0.5", "--window", "180x320"},
-                     dir / "stderr.txt", {"SDL_AUDIODRIVER=", "SDL_VIDEODRIVER=x11"});
+                     dir / "stderr.txt",
+                     {"SDL_AUDIODRIVER=", "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(game.wait(), 0) << game.stderrText();
     std::string said = game.stderrText();
     EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;

@@ -3,6 +3,8 @@
 
 #include "GarageFixture.h"
 
+#include <map>
+
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -218,6 +220,21 @@ TEST_F(Pieces, TheFloatingGiftDriftsForThirtySeconds) {
     gifts.clear();
     board->m_SelfUI->gameObject()->getComponentsInChildren(gifts);
     EXPECT_TRUE(gifts.empty());
+}
+
+// What comes back every so often (the floating gift, payouts) belongs in the debug log: the terminal
+// of a board left alone for minutes shows no line twice.
+TEST_F(Pieces, AnIdleBoardRepeatsNoLineOnTheTerminal) {
+    build();
+    engine::LogCapture log;
+    run(200.0f, 0.25f);
+    std::map<std::string, int> seen;
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level >= engine::LogLevel::Info) {
+            EXPECT_EQ(++seen[line.text], 1) << "said again: " << line.text;
+        }
+    }
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "漂浮箱")) << "the gift still shows in the log file";
 }
 
 TEST_F(Pieces, TheSoundSwitchRemembersItsState) {
