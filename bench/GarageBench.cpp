@@ -43,7 +43,7 @@ void BM_FullBoardHour(benchmark::State& state) {
         engine::Resources::setRoot(ROADLET_SOURCE_ASSETS_DIR);
         engine::Screen::setSize(720, 1280);
         DictManger::loadFromFolder(ROADLET_SOURCE_ASSETS_DIR);
-        G::resetForTests();
+        G::resetToStartup();
         engine::KeyValueStore& store = engine::KeyValueStore::shared();
         store.setInt("save-id-playerExp", DictManger::m_PlayerDict.data[7].exp); // level 9: 12 cells
         std::string record;

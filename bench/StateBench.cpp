@@ -51,11 +51,11 @@ void loadFrom(benchmark::State& state, const std::filesystem::path& file) {
     DictManger::parse(readTables());
     for (auto _ : state) {
         engine::KeyValueStore::setShared(engine::KeyValueStore::open(file));
-        G::resetForTests();
+        G::resetToStartup();
         G::loadData();
         benchmark::DoNotOptimize(G::getComposeElementData());
     }
-    engine::KeyValueStore::resetForTests();
+    engine::KeyValueStore::resetToStartup();
 }
 
 void BM_LoadDataFreshStore(benchmark::State& state) {
@@ -66,11 +66,11 @@ void BM_LoadDataFreshStore(benchmark::State& state) {
         std::filesystem::create_directories(folder);
         state.ResumeTiming();
         engine::KeyValueStore::setShared(engine::KeyValueStore::open(folder / "roadlet.db"));
-        G::resetForTests();
+        G::resetToStartup();
         G::loadData();
         benchmark::DoNotOptimize(G::getComposeElementData());
         state.PauseTiming();
-        engine::KeyValueStore::resetForTests();
+        engine::KeyValueStore::resetToStartup();
         state.ResumeTiming();
     }
 }
@@ -81,7 +81,7 @@ void BM_LoadDataFullStore(benchmark::State& state) {
     {
         engine::KeyValueStore::setShared(engine::KeyValueStore::open(file));
         DictManger::parse(readTables());
-        G::resetForTests();
+        G::resetToStartup();
         G::loadData();
         std::vector<Data_ComposeElement> cars;
         for (int r = 0; r < G::MAP_ROW_COUNT; ++r) {
@@ -103,7 +103,7 @@ void BM_LoadDataFullStore(benchmark::State& state) {
         G::player.upgrade(5000000);
         G::player.setGold(BigInteger("123456789012345678901234567890123456789"));
         engine::KeyValueStore::shared().save();
-        engine::KeyValueStore::resetForTests();
+        engine::KeyValueStore::resetToStartup();
     }
     loadFrom(state, file);
 }

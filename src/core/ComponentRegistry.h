@@ -80,11 +80,11 @@ public:
     }
     static std::vector<Base*>& entries() {
         static std::vector<Base*> list;
-        static const bool registered = (StaticResets::add(&ComponentRegistry::resetForTests), true);
+        static const bool registered = (StaticResets::add(&ComponentRegistry::resetToStartup), true);
         (void)registered;
         return list;
     }
-    static void resetForTests() { entries().clear(); }
+    static void resetToStartup() { entries().clear(); }
 };
 
 } // namespace roadlet

@@ -37,7 +37,7 @@ public:
     static const std::type_info& GetMComponentBaseClassType() { return typeid(FrameworkComponent); }
     static const std::type_info& GetUIComponentBaseClassType() { return typeid(FrameworkComponent); }
 
-    static void resetForTests() { Registry::resetForTests(); }
+    static void resetToStartup() { Registry::resetToStartup(); }
 
 protected:
     void _Register() {

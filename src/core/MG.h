@@ -27,7 +27,7 @@ public:
     // The cache: key to value text.
     static std::map<std::string, std::string, std::less<>>& m_Dict() {
         static std::map<std::string, std::string, std::less<>> dict;
-        static const bool registered = (StaticResets::add(&MG::resetForTests), true);
+        static const bool registered = (StaticResets::add(&MG::resetToStartup), true);
         (void)registered;
         return dict;
     }
@@ -56,7 +56,7 @@ public:
     static int gold() { return GetValue<int>(m_GoldID, 0).value; }
     static void setGold(int value) { SetValue<int>(value, m_GoldID); }
 
-    static void resetForTests() { m_Dict().clear(); }
+    static void resetToStartup() { m_Dict().clear(); }
 
 private:
     template <class T>

@@ -18,17 +18,17 @@ namespace roadlet {
 
 void resetProcessState() {
     engine::EngineSettings::use(gameIdentity());
-    engine::Engine::resetForTests();
+    engine::Engine::resetToStartup();
     StaticResets::resetAll();
-    Trace::resetForTests();
-    engine::KeyValueStore::resetForTests();
-    engine::CalendarClock::resetForTests();
-    engine::Random::resetForTests();
-    engine::Application::resetForTests();
-    engine::Input::resetForTests();
-    engine::Resources::resetForTests();
-    engine::Audio::resetForTests();
-    engine::Screen::resetForTests();
+    Trace::resetToStartup();
+    engine::KeyValueStore::resetToStartup();
+    engine::CalendarClock::resetToStartup();
+    engine::Random::resetToStartup();
+    engine::Application::resetToStartup();
+    engine::Input::resetToStartup();
+    engine::Resources::resetToStartup();
+    engine::Audio::resetToStartup();
+    engine::Screen::resetToStartup();
     engine::Log::setEnabled(true);
 }
 

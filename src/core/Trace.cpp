@@ -2,7 +2,7 @@
 
 namespace roadlet {
 
-void Trace::resetForTests() {
+void Trace::resetToStartup() {
     enable = true;
 }
 

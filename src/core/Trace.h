@@ -104,7 +104,7 @@ public:
     }
 
     // Back to the start-up state (log on).
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     template <class... Messages>

@@ -8,7 +8,7 @@ namespace roadlet {
 
 std::map<std::type_index, std::vector<VexilNodeBase*>>& VexilNodeBase::nodeBases() {
     static std::map<std::type_index, std::vector<VexilNodeBase*>> nodes;
-    static const bool registered = (StaticResets::add(&VexilNodeBase::resetForTests), true);
+    static const bool registered = (StaticResets::add(&VexilNodeBase::resetToStartup), true);
     (void)registered;
     return nodes;
 }
@@ -51,7 +51,7 @@ void VexilNodeBase::Remove() {
     }
 }
 
-void VexilNodeBase::resetForTests() {
+void VexilNodeBase::resetToStartup() {
     nodeBases().clear();
 }
 

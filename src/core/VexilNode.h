@@ -53,7 +53,7 @@ public:
 
     // How pooled objects go back; the pool system sets it.
     static inline std::function<void(engine::GameObject*)> s_ReturnToPool;
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     static const std::vector<VexilNodeBase*>& nodesOf(const std::type_info& type);

@@ -10,7 +10,7 @@ namespace {
 
 AdGate::VideoHost& videoHost() {
     static AdGate::VideoHost host;
-    static const bool registered = (StaticResets::add(&AdGate::resetForTests), true);
+    static const bool registered = (StaticResets::add(&AdGate::resetToStartup), true);
     (void)registered;
     return host;
 }
@@ -48,7 +48,7 @@ void AdGate::EventMap(std::string_view event, std::string_view key, std::string_
                     "} #" + std::to_string(id));
 }
 
-void AdGate::resetForTests() {
+void AdGate::resetToStartup() {
     videoHost() = nullptr;
 }
 

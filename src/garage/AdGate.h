@@ -26,7 +26,7 @@ public:
     static void EventLabel(std::string_view event, std::string_view label);
     static void EventMap(std::string_view event, std::string_view key, std::string_view value, int id);
 
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet

@@ -266,7 +266,7 @@ std::vector<std::string> DictManger::validate() {
     return problems;
 }
 
-void DictManger::resetForTests() {
+void DictManger::resetToStartup() {
     m_ComposeEleDict = {};
     m_PlayerDict = {};
     m_ShopBuffCardDict = {};

@@ -55,7 +55,7 @@ public:
     // rule gives one line; an empty list means the tables are fit to play.
     static std::vector<std::string> validate();
 
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet

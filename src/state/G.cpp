@@ -157,7 +157,7 @@ void G::Roadlet::setLevel(std::int32_t value) {
 
 void G::loadData() {
     // A restart of the game (or the next test) starts from a fresh state again.
-    static const bool registered = (StaticResets::add(&G::resetForTests), true);
+    static const bool registered = (StaticResets::add(&G::resetToStartup), true);
     (void)registered;
     resetDataByDaily();
     player.load();
@@ -613,7 +613,7 @@ G::WillCreateEleInfo G::GetWillCreateEleInfo() {
 
 // ---------------------------------------------------------------- tests
 
-void G::resetForTests() {
+void G::resetToStartup() {
     player = Data_Player{};
     offLineGoldIncome = 0;
     needShowOffLineGoldincome = false;

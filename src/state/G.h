@@ -203,7 +203,7 @@ public:
     static WillCreateEleInfo GetWillCreateEleInfo();
 
     // Back to the first-use state (zero lists, a fresh player).
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet

@@ -15,7 +15,7 @@ bool PoolController::m_IsDirty = false;
 
 namespace {
 void registerReset() {
-    static const bool registered = (StaticResets::add(&PoolController::resetForTests), true);
+    static const bool registered = (StaticResets::add(&PoolController::resetToStartup), true);
     (void)registered;
 }
 } // namespace
@@ -226,7 +226,7 @@ void PoolController::Update() {
     m_IsDirty = !m_DirtyIDs().empty();
 }
 
-void PoolController::resetForTests() {
+void PoolController::resetToStartup() {
     m_Prepares().clear();
     m_Shows().clear();
     m_PreloadList().clear();

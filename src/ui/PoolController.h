@@ -46,7 +46,7 @@ public:
     static void Update();
     static const PoolDetail* detail(std::string_view id);
 
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     static engine::GameObject* make(const PoolDetail& data);

@@ -16,7 +16,7 @@ namespace {
 // Every root made, oldest first; the instance is the newest one still alive.
 std::vector<engine::Handle<UICanvas>>& roots() {
     static std::vector<engine::Handle<UICanvas>> list;
-    static const bool registered = (StaticResets::add(&UICanvas::resetForTests), true);
+    static const bool registered = (StaticResets::add(&UICanvas::resetToStartup), true);
     (void)registered;
     return list;
 }
@@ -40,7 +40,7 @@ UICanvas* UICanvas::Instance() {
     return list.empty() ? nullptr : list.back().get();
 }
 
-void UICanvas::resetForTests() {
+void UICanvas::resetToStartup() {
     roots().clear();
 }
 

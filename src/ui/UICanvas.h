@@ -37,7 +37,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     engine::Vector2 m_UiSize;

@@ -16,7 +16,7 @@ namespace {
 
 bool& poolLoaded() {
     static bool loaded = false;
-    static const bool registered = (StaticResets::add(&UIJumpScore::resetForTests), true);
+    static const bool registered = (StaticResets::add(&UIJumpScore::resetToStartup), true);
     (void)registered;
     return loaded;
 }
@@ -41,7 +41,7 @@ engine::Prefab textTemplate() {
 
 } // namespace
 
-void UIJumpScore::resetForTests() {
+void UIJumpScore::resetToStartup() {
     poolLoaded() = false;
     m_Pool = nullptr;
 }

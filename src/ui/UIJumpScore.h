@@ -31,7 +31,7 @@ public:
     // white outlined text in the default font at size 34.
     static void RegisterTemplates();
 
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet

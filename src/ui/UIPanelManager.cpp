@@ -13,7 +13,7 @@ namespace roadlet {
 namespace {
 
 void registerReset() {
-    static const bool registered = (StaticResets::add(&UIPanelManager::resetForTests), true);
+    static const bool registered = (StaticResets::add(&UIPanelManager::resetToStartup), true);
     (void)registered;
 }
 
@@ -34,7 +34,7 @@ std::vector<UIPanelShow>& UIPanelManager::m_PanelIsShown() {
     return shown;
 }
 
-void UIPanelManager::resetForTests() {
+void UIPanelManager::resetToStartup() {
     m_Panels().reset();
     m_PanelIsShown().clear();
     s_DefaultLayer = nullptr;

@@ -61,7 +61,7 @@ public:
     // The registration of a name, or null.
     static const UIPanelDetail* detail(std::string_view panelName);
 
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     using TypeCheck = bool (*)(UIPanel*);

@@ -35,7 +35,7 @@ TEST(SteadyBoard, AFullBoardPayingOutAllocatesNothing) {
     engine::Resources::setRoot(engine::resolveAssetFolder());
     engine::Screen::setSize(720, 1280);
     ASSERT_TRUE(DictManger::loadFromFolder(engine::resolveAssetFolder()));
-    G::resetForTests();
+    G::resetToStartup();
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
     store.setInt("save-id-playerExp", DictManger::m_PlayerDict.data[7].exp); // 12 cells
     std::string record;

@@ -18,7 +18,7 @@ ToolRun run(std::vector<std::string> args) {
     std::ostringstream out;
     std::ostringstream err;
     int status = roadlet::balance::run(args, out, err);
-    roadlet::DictManger::resetForTests();
+    roadlet::DictManger::resetToStartup();
     return {status, out.str(), err.str()};
 }
 

@@ -26,8 +26,8 @@ class ArrayExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override { Random::shared().initState(424242u); }
     void TearDown() override {
-        Random::resetForTests();
-        Trace::resetForTests();
+        Random::resetToStartup();
+        Trace::resetToStartup();
     }
 
     LogCapture log;

@@ -23,8 +23,8 @@ class ListExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override { Random::shared().initState(31337u); }
     void TearDown() override {
-        Random::resetForTests();
-        Trace::resetForTests();
+        Random::resetToStartup();
+        Trace::resetToStartup();
     }
 
     LogCapture log;

@@ -52,7 +52,7 @@ struct NamedThing {
 
 class TraceTest : public ::testing::Test {
 protected:
-    void TearDown() override { Trace::resetForTests(); }
+    void TearDown() override { Trace::resetToStartup(); }
 
     LogCapture log;
 };
@@ -156,7 +156,7 @@ TEST_F(TraceTest, WhileDisabledNothingIsWrittenAndNoTextIsBuilt) {
     EXPECT_EQ(car.nameReads, 0);
 
     // The same calls do the work once the log is back on.
-    Trace::resetForTests();
+    Trace::resetToStartup();
     EXPECT_TRUE(Trace::isEnable());
     Trace::LogError(Trace::Context(car), CountingValue{&conversions});
     EXPECT_EQ(conversions, 1);

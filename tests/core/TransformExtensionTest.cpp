@@ -174,7 +174,7 @@ struct Marker : roadlet::engine::Component {};
 
 TEST(TransformExtensionOnEngine, PathsLookupsAndTurnsWork) {
     using roadlet::engine::GameObject;
-    roadlet::engine::Engine::resetForTests();
+    roadlet::engine::Engine::resetToStartup();
     GameObject* root = GameObject::create("Root");
     GameObject* a = GameObject::create("a", &root->transform());
     GameObject* b = GameObject::create("b", &a->transform());
@@ -189,5 +189,5 @@ TEST(TransformExtensionOnEngine, PathsLookupsAndTurnsWork) {
     roadlet::TransformExtension::RotateAroundTowardTarget(arm->transform(), {0, 0, 0}, {0, 1, 0});
     EXPECT_NEAR(arm->transform().position().x, 0.0f, 1e-4f);
     EXPECT_NEAR(arm->transform().position().y, 1.0f, 1e-4f);
-    roadlet::engine::Engine::resetForTests();
+    roadlet::engine::Engine::resetToStartup();
 }

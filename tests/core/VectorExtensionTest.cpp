@@ -22,8 +22,8 @@ class VectorExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override { Random::shared().initState(20190101u); }
     void TearDown() override {
-        Random::resetForTests();
-        Trace::resetForTests();
+        Random::resetToStartup();
+        Trace::resetToStartup();
     }
 
     LogCapture log;

@@ -55,7 +55,7 @@ public:
         engine::Screen::setSize(720, 1280);
         engine::Audio::useSilent();
         ASSERT_TRUE(DictManger::loadFromFolder(engine::resolveAssetFolder()));
-        G::resetForTests();
+        G::resetToStartup();
     }
     // A new player on a new machine: everything reset, an empty save (for cases in a loop).
     void startOver() {

@@ -19,7 +19,7 @@ protected:
     // A fresh start on a save holding just that value, on the day of the last load (so the daily
     // reset keeps the daily tasks).
     void startWith(const char* key, const StoredRaw& raw) {
-        G::resetForTests();
+        G::resetToStartup();
         store().deleteAll();
         store().setString("save-id-lastDateStr", "20261222");
         putRaw(key, raw);
@@ -188,7 +188,7 @@ TEST_F(DamagedSave, ADamagedExpStillOwnsEveryCellOfTheSavedBoard) {
         {"0,0,5|0,1,5|1,0,5", 1}, // cars inside the first four cells keep level 1
     };
     for (const Case& c : cases) {
-        G::resetForTests();
+        G::resetToStartup();
         store().deleteAll();
         G::saveComposeElementData(c.board);
         store().setString("save-id-playerExp", "99999999999");

@@ -13,7 +13,7 @@ namespace {
 
 class DesignTables : public ::testing::Test {
 protected:
-    void TearDown() override { DictManger::resetForTests(); }
+    void TearDown() override { DictManger::resetToStartup(); }
 };
 
 TEST_F(DesignTables, TheShippedTablesAreFitToPlay) {

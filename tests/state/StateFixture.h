@@ -58,16 +58,16 @@ protected:
         engine::CalendarClock::setCurrent(clock);
         openStore();
         ASSERT_TRUE(DictManger::loadFromFolder(engine::resolveAssetFolder()));
-        G::resetForTests();
-        Trace::resetForTests();
+        G::resetToStartup();
+        Trace::resetToStartup();
     }
 
     void TearDown() override {
         GarageView::detach(&view);
-        G::resetForTests();
-        DictManger::resetForTests();
-        engine::KeyValueStore::resetForTests();
-        engine::CalendarClock::resetForTests();
+        G::resetToStartup();
+        DictManger::resetToStartup();
+        engine::KeyValueStore::resetToStartup();
+        engine::CalendarClock::resetToStartup();
     }
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
@@ -76,9 +76,9 @@ protected:
     // Quits and starts again on the same save: commit, close, reopen, fresh statics, load.
     void restartGame() {
         store().commit();
-        engine::KeyValueStore::resetForTests();
+        engine::KeyValueStore::resetToStartup();
         openStore();
-        G::resetForTests();
+        G::resetToStartup();
         G::loadData();
     }
 

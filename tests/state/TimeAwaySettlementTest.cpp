@@ -26,7 +26,7 @@ TEST_F(TimeAway, PaysHalfTheRateForUpToTwoHours) {
     };
     const Case cases[] = {{36000, 7200, true}, {45, 45, false}, {60, 60, false}, {61, 61, true}};
     for (const Case& c : cases) {
-        G::resetForTests();
+        G::resetToStartup();
         store().deleteAll();
         engine::LogCapture log;
         TimeAwaySettlement::Result result = awayFor(c.away, 1000);

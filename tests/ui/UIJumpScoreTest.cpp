@@ -178,7 +178,7 @@ TEST_F(FloatingTexts, ThePoolResourceIsLoadedOnceAndMakesOnePool) {
 }
 
 TEST_F(FloatingTexts, WithoutThePoolResourceNothingIsShownAndTheSettersDoNothing) {
-    engine::Resources::resetForTests();
+    engine::Resources::resetToStartup();
     engine::LogCapture logged;
     UIJumpScore shown = UIJumpScore::Show(1);
     EXPECT_EQ(shown.prefab(), nullptr);

@@ -48,11 +48,11 @@ protected:
         ProcessFixture::SetUp();
         engine::Resources::setRoot(engine::resolveAssetFolder());
         engine::Screen::setSize(720, 1280);
-        engine::Input::resetForTests();
+        engine::Input::resetToStartup();
     }
     void TearDown() override {
         ProcessFixture::TearDown();
-        engine::Input::resetForTests();
+        engine::Input::resetToStartup();
         engine::Screen::setSize(720, 1280);
     }
 

@@ -102,7 +102,7 @@ TEST(CalendarClock, CurrentIsReplaceableAndResets) {
     EXPECT_EQ(CalendarClock::current().utcSeconds(), 1000);
     manual->advanceSeconds(2.5);
     EXPECT_EQ(CalendarClock::current().utcMicros(), 1002500000);
-    CalendarClock::resetForTests();
+    CalendarClock::resetToStartup();
     EXPECT_GT(CalendarClock::current().utcSeconds(), 1700000000);
 }
 

@@ -42,10 +42,10 @@ struct Owner : engine::Component {};
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::resetForTests();
+        engine::Engine::resetToStartup();
         engine::Engine::current().setCommitStoreEachFrame(false);
     }
-    void TearDown() override { engine::Engine::resetForTests(); }
+    void TearDown() override { engine::Engine::resetToStartup(); }
 
     // Hooks recorded by Recorder components; a member so that it outlives the objects, which are
     // torn down (and still record) in TearDown.

@@ -225,7 +225,7 @@ TEST_F(KeyValueStoreTest, AnUnusableFolderFallsBackToMemoryWithAnError) {
 }
 
 TEST(KeyValueStoreShared, StartsInMemoryAndCanBeReplaced) {
-    KeyValueStore::resetForTests();
+    KeyValueStore::resetToStartup();
     EXPECT_FALSE(KeyValueStore::shared().persistent());
     KeyValueStore::shared().setInt("x", 1);
     TempDir dir;
@@ -233,7 +233,7 @@ TEST(KeyValueStoreShared, StartsInMemoryAndCanBeReplaced) {
     EXPECT_EQ(&opened, &KeyValueStore::shared());
     EXPECT_TRUE(KeyValueStore::shared().persistent());
     EXPECT_FALSE(KeyValueStore::shared().hasKey("x"));
-    KeyValueStore::resetForTests();
+    KeyValueStore::resetToStartup();
 }
 
 } // namespace

@@ -48,7 +48,7 @@ private:
 
 TEST(Log, DebugLinesGoToTheFileButNotToTheTerminal) {
     roadlet::testing::TempDir dir;
-    Log::resetForTests();
+    Log::resetToStartup();
     ASSERT_TRUE(Log::setFile(dir / "game.log"));
     {
         StderrToFile redirect(dir / "stderr.txt");
@@ -72,7 +72,7 @@ TEST(Log, DebugLinesGoToTheFileButNotToTheTerminal) {
         logDebug("analytics: again");
     }
     EXPECT_NE(readAll(dir / "stderr2.txt").find("[debug] analytics: again"), std::string::npos);
-    Log::resetForTests();
+    Log::resetToStartup();
 }
 
 } // namespace

@@ -322,7 +322,7 @@ TEST_F(RoutineScheduling, EngineResetEndsEverything) {
     int ticks = 0;
     Routines::start(forever(ticks));
     owner()->StartCoroutine(forever(ticks));
-    Engine::resetForTests();
+    Engine::resetToStartup();
     EXPECT_EQ(Routines::count(), 0u);
     step();
     EXPECT_EQ(ticks, 2);

@@ -42,7 +42,7 @@ class TweenTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Random::resetForTests();
+        Random::resetToStartup();
     }
 
     // Advances only the tweens, by the same time on both clocks.
@@ -481,7 +481,7 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthFadesAndRepeatsForTheSameSeed) {
     advance(0.05f);
     expectExactly(t->localPosition(), {5.0f, 5.0f, 5.0f});
 
-    Random::resetForTests();
+    Random::resetToStartup();
     const std::vector<Vector3> again = shakeSamples(t, strength, true);
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
@@ -780,7 +780,7 @@ TEST_F(TweenTest, HandlesOutliveTheirTweensAndTheEngine) {
     EXPECT_EQ(old.elapsed(), 0.0f);
     EXPECT_EQ(old.duration(), 0.0f);
 
-    Engine::resetForTests();
+    Engine::resetToStartup();
     EXPECT_FALSE(next.isActive());
     Transform* u = object();
     TweenHandle fresh = Tweens::moveX(u, 2.0f, 1.0f);

@@ -23,15 +23,15 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::setSize(200, 100);
-        Input::resetForTests();
+        Input::resetToStartup();
         canvasObject = GameObject::createUI("Canvas");
         canvas = canvasObject->addComponent<Canvas>();
         GameObject::create("EventSystem")->addComponent<EventSystem>();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Input::resetForTests();
-        Screen::resetForTests();
+        Input::resetToStartup();
+        Screen::resetToStartup();
     }
     // A UI rectangle centred at (x, y) in canvas units (y up).
     GameObject* box(const char* name, float x, float y, float w, float h, Color color,
@@ -382,13 +382,13 @@ TEST(CanvasScalers, MatchWidthHeightOrBoth) {
 
 TEST(ScreenSize, IsTheApplicationsCanvasUntilThePlatformSetsIt) {
     roadlet::testing::ScopedEngineSettings portrait;
-    Screen::resetForTests();
+    Screen::resetToStartup();
     EXPECT_EQ(Screen::width(), 720);
     EXPECT_EQ(Screen::height(), 1280);
     Screen::setSize(1080, 0);
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Screen::height(), 1) << "at least one pixel";
-    Screen::resetForTests();
+    Screen::resetToStartup();
     EXPECT_EQ(Screen::height(), 1280);
 }
 
@@ -456,7 +456,7 @@ TEST_F(Lists, SnappingSettlesTheNearestItemOnTheCentre) {
 
 TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     roadlet::testing::ScopedEngineSettings portrait; // canvas units of a 720-wide canvas
-    Input::resetForTests();
+    Input::resetToStartup();
     Input::pressAt({5, 5});
     Input::releaseAt({5, 5});
     Input::pressAt({6, 6});
@@ -475,10 +475,10 @@ TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     Screen::setSize(360, 640);
     EXPECT_EQ(Input::pointerCanvasPosition(), Vector2(18, 18))
         << "half-size screen: canvas units are doubled";
-    Screen::resetForTests();
-    Input::resetForTests();
+    Screen::resetToStartup();
+    Input::resetToStartup();
 
-    Audio::resetForTests();
+    Audio::resetToStartup();
     Audio::playSound("click");
     Audio::setSoundsMuted(true);
     Audio::playSound("click");
@@ -486,12 +486,12 @@ TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     Audio::pauseMusic();
     EXPECT_EQ(Audio::silentLog(), (std::vector<std::string>{"sound click", "music garage loop", "pause"}));
     EXPECT_TRUE(Audio::musicPaused());
-    Audio::resetForTests();
+    Audio::resetToStartup();
 }
 
 TEST(ResourcesByPath, MissingResourcesLogOnceAndGiveNull) {
     LogCapture log;
-    Resources::resetForTests();
+    Resources::resetToStartup();
     EXPECT_EQ(Resources::loadSprite("no/such/picture"), nullptr);
     EXPECT_EQ(Resources::loadSprite("no/such/picture"), nullptr);
     int lines = 0;

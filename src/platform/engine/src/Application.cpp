@@ -35,7 +35,7 @@ void Application::quit() {
 bool Application::quitRequested() {
     return app().quit;
 }
-void Application::resetForTests() {
+void Application::resetToStartup() {
     app() = AppState{};
 }
 

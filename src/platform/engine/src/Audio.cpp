@@ -251,7 +251,7 @@ const std::vector<std::string>& Audio::silentLog() {
     return silent != nullptr ? silent->log : none;
 }
 
-void Audio::resetForTests() {
+void Audio::resetToStartup() {
     // The sound device stays open (a game started again opens the same one); everything the game
     // set goes back to the start-up state, and a silent backend forgets what it heard.
     AudioState& s = audio();

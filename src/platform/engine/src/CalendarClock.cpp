@@ -82,7 +82,7 @@ void CalendarClock::setCurrent(std::shared_ptr<CalendarClock> clock) {
     slot() = clock ? std::move(clock) : std::make_shared<SystemCalendarClock>();
 }
 
-void CalendarClock::resetForTests() {
+void CalendarClock::resetToStartup() {
     setCurrent(nullptr);
 }
 

@@ -11,7 +11,7 @@ namespace roadlet::engine {
 namespace {
 
 // Intentionally never deleted at process exit: components may refer to other statics that are
-// already gone by then. Tests replace it with resetForTests(), which tears everything down properly.
+// already gone by then. resetToStartup() (tests, the game's restart) tears it down properly.
 Engine* g_Engine = nullptr;
 
 } // namespace
@@ -33,7 +33,7 @@ Engine& Engine::current() {
     return *g_Engine;
 }
 
-void Engine::resetForTests() {
+void Engine::resetToStartup() {
     Engine* old = g_Engine;
     g_Engine = nullptr;
     if (old != nullptr) {

@@ -95,7 +95,7 @@ void Input::beginFrame() {
     s.moved = s.position.x != before.x || s.position.y != before.y;
 }
 
-void Input::resetForTests() {
+void Input::resetToStartup() {
     input() = InputState{};
 }
 

@@ -461,7 +461,7 @@ KeyValueStore& KeyValueStore::setShared(std::unique_ptr<KeyValueStore> store) {
     return *sharedSlot();
 }
 
-void KeyValueStore::resetForTests() {
+void KeyValueStore::resetToStartup() {
     setShared(openInMemory());
 }
 

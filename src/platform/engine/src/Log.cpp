@@ -121,7 +121,7 @@ void Log::setSink(Sink sink) {
     state().sink = std::move(sink);
 }
 
-void Log::resetForTests() {
+void Log::resetToStartup() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.minimum = LogLevel::Debug;

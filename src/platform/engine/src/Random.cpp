@@ -7,7 +7,7 @@ Random& Random::shared() {
     return instance;
 }
 
-void Random::resetForTests() {
+void Random::resetToStartup() {
     shared().initState(5489u);
 }
 

@@ -316,7 +316,7 @@ void Resources::clearCache() {
     res().reportedMissing.clear();
 }
 
-void Resources::resetForTests() {
+void Resources::resetToStartup() {
     std::filesystem::path root = res().root;
     bool set = res().rootSet;
     res() = ResourceState{};

@@ -21,7 +21,7 @@ void Screen::setSize(int width, int height) {
     g_ScreenWidth = std::max(1, width);
     g_ScreenHeight = std::max(1, height);
 }
-void Screen::resetForTests() {
+void Screen::resetToStartup() {
     g_ScreenWidth = 0;
     g_ScreenHeight = 0;
 }

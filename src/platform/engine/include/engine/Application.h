@@ -16,7 +16,7 @@ public:
     // Asks the window loop to end after this frame.
     static void quit();
     static bool quitRequested();
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet::engine

@@ -45,7 +45,7 @@ public:
     static void setBackend(std::unique_ptr<AudioBackend> backend);
     // What the silent backend heard ("sound click", "music garage", "pause", ...).
     static const std::vector<std::string>& silentLog();
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet::engine

@@ -53,7 +53,7 @@ public:
     static CalendarClock& current();
     // Installs a clock for the whole game; null restores the system clock.
     static void setCurrent(std::shared_ptr<CalendarClock> clock);
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 // The real clock of the machine.

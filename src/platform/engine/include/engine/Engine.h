@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and the owner of every scene object. One engine exists per process
-// (`Engine::current()`); tests tear it down and start a fresh one with `resetForTests()`.
+// (`Engine::current()`); tests and the game's restart tear it down and start a fresh one with
+// `resetToStartup()`.
 //
 // One frame, in this order:
 //    1. main-thread queue (work posted from other threads), input hook, pointer state
@@ -35,7 +36,7 @@ public:
     static Engine& current();
     // Tears everything down (objects get OnDisable and OnDestroy, routines and tweens end, scenes
     // and their builders are forgotten, time starts again at 0) and starts a fresh engine.
-    static void resetForTests();
+    static void resetToStartup();
 
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

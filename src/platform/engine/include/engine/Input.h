@@ -33,7 +33,7 @@ public:
 
     // The input phase: applies queued events (called by the engine each frame).
     static void beginFrame();
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet::engine

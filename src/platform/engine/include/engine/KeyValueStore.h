@@ -75,7 +75,7 @@ public:
     // Replaces the shared store (the previous one is committed and closed). Returns the new one.
     static KeyValueStore& setShared(std::unique_ptr<KeyValueStore> store);
     // A fresh memory-only shared store.
-    static void resetForTests();
+    static void resetToStartup();
 
     struct Impl;
 

@@ -53,7 +53,7 @@ public:
     // An extra sink that sees every line written; tests use it to check what was logged.
     static void setSink(Sink sink);
     // Back to the start-up state: stderr on from Info, no file, no sink, minimum level Debug.
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 // Collects every line logged while it lives; tests read `lines()` or ask `contains`.

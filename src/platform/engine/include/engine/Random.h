@@ -31,7 +31,7 @@ public:
     // The generator every game system draws from unless it owns one.
     static Random& shared();
     // Reseeds the shared generator with its start-up seed.
-    static void resetForTests();
+    static void resetToStartup();
 
 private:
     std::mt19937 m_Engine;

@@ -92,7 +92,7 @@ public:
     static std::shared_ptr<const Font> defaultFont();
 
     static void clearCache();
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet::engine

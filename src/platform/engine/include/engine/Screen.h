@@ -10,7 +10,7 @@ public:
     static int height();
     static void setSize(int width, int height);
     // Back to the reference size.
-    static void resetForTests();
+    static void resetToStartup();
 };
 
 } // namespace roadlet::engine
