@@ -1,5 +1,7 @@
 #include "garage/BoardGrid.h"
 
+#include "state/BoardShape.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,8 @@ namespace roadlet {
 
 BoardGrid::BoardGrid(int cells, int areaWidth, int areaTop)
     : m_CellCount(std::clamp(cells, 1, MAX_MAP_UNIT_COUNT)) {
-    m_Columns = (m_CellCount - 1) / MAX_ROW + 1;
-    m_Rows = (m_CellCount - 1) / m_Columns + 1;
+    m_Columns = BoardShape::columns(m_CellCount);
+    m_Rows = BoardShape::rows(m_CellCount);
     m_StartX = (areaWidth - CELL_SIZE * m_Columns) / 2;
     m_StartY = areaTop;
     int last = m_CellCount % m_Columns;
@@ -32,8 +34,7 @@ BoardGrid::GridPos BoardGrid::cellAt(float x, float y) const {
 }
 
 bool BoardGrid::isCell(int row, int column) const {
-    return row >= 0 && column >= 0 && row < m_Rows && column < m_Columns &&
-           row * m_Columns + column < m_CellCount;
+    return m_CellCount > 0 && BoardShape::isCell(m_CellCount, row, column);
 }
 
 BoardGrid::GridPos BoardGrid::positionOf(int index) const {

@@ -6,17 +6,18 @@
 // Board units: the board's own space, 1080 x 1920 with the origin at its lower left corner; a cell is
 // 270 square, so a full row of four spans the width. Rows count down from the top of the grid.
 //
-// Cells fill the grid row-major with as few columns as keep it at most three rows high: 4 cells make
-// 2 x 2, 5 and 6 cells 2 columns by 3 rows, 7 to 9 make 3 x 3, 10 to 12 four columns by 3 rows. The
-// grid is centred in its area, and a partial last row is centred on its own.
+// The shape for a number of cells is BoardShape's (the saved game checks records against the same
+// rule). The grid is centred in its area, and a partial last row is centred on its own.
+
+#include "state/Tuning.h"
 
 namespace roadlet {
 
 class BoardGrid {
 public:
-    static constexpr int MAX_COLUMN = 4;
-    static constexpr int MAX_ROW = 3;
-    static constexpr int MAX_MAP_UNIT_COUNT = MAX_COLUMN * MAX_ROW;
+    static constexpr int MAX_COLUMN = Tuning::MAP_COLUMN_COUNT;
+    static constexpr int MAX_ROW = Tuning::MAP_ROW_COUNT;
+    static constexpr int MAX_MAP_UNIT_COUNT = Tuning::MAX_MAP_UNIT_COUNT;
     // A cell's side in board units.
     static constexpr int CELL_SIZE = 270;
     // The board's space: a full row wide and as tall as the 9:16 screen it covers.

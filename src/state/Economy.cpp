@@ -1,6 +1,6 @@
 #include "state/Economy.h"
 
-#include "state/BoardGrid.h"
+#include "state/BoardShape.h"
 #include "state/Tuning.h"
 
 #include <algorithm>
@@ -103,8 +103,8 @@ std::int32_t Economy::leastExpOwning(const std::vector<Data_ComposeElement>& car
     for (; mapUnitCount(level) < Tuning::MAX_MAP_UNIT_COUNT; ++level) {
         const int count = mapUnitCount(level);
         bool holdsAll = std::all_of(cars.begin(), cars.end(), [count](const Data_ComposeElement& car) {
-            bool onGrid = BoardGrid::isCell(Tuning::MAX_MAP_UNIT_COUNT, car.row, car.column);
-            return !onGrid || BoardGrid::isCell(count, car.row, car.column);
+            bool onGrid = BoardShape::isCell(Tuning::MAX_MAP_UNIT_COUNT, car.row, car.column);
+            return !onGrid || BoardShape::isCell(count, car.row, car.column);
         });
         if (holdsAll) {
             break;

@@ -4,7 +4,7 @@
 #include "core/Trace.h"
 #include "engine/CalendarClock.h"
 #include "engine/KeyValueStore.h"
-#include "state/BoardGrid.h"
+#include "state/BoardShape.h"
 #include "state/DictManger.h"
 #include "state/Economy.h"
 #include "state/GarageView.h"
@@ -110,7 +110,7 @@ void saveTaskDaily() {
 }
 
 bool validCell(const Data_ComposeElement& e) {
-    return BoardGrid::isCell(G::MAX_MAP_UNIT_COUNT, e.row, e.column) &&
+    return BoardShape::isCell(G::MAX_MAP_UNIT_COUNT, e.row, e.column) &&
            (e.level == -1 || (e.level >= 1 && e.level <= G::MAX_COMPOSE_ELEMENT_LEVEL));
 }
 

@@ -2,7 +2,7 @@
 // logged, kept under "<key>.damaged" and replaced by its default, and the game goes on.
 
 #include "StateFixture.h"
-#include "state/BoardGrid.h"
+#include "state/BoardShape.h"
 #include "state/Economy.h"
 #include "state/ToolUtils.h"
 
@@ -201,7 +201,7 @@ TEST_F(DamagedSave, ADamagedExpStillOwnsEveryCellOfTheSavedBoard) {
         EXPECT_EQ(store().getString("save-id-playerExp.damaged"), "99999999999") << c.board;
         EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the least that owns every cell")) << c.board;
         for (const Data_ComposeElement& car : G::getComposeElementData()) {
-            EXPECT_TRUE(BoardGrid::isCell(G::player.hasMapUnitCount(), car.row, car.column))
+            EXPECT_TRUE(BoardShape::isCell(G::player.hasMapUnitCount(), car.row, car.column))
                 << c.board << ": " << car.getString(",");
         }
         EXPECT_EQ(store().getString("save-id-ComposeElementDataKey", "absent"), c.board[0] ? c.board : "")

@@ -1,4 +1,4 @@
-#include "state/BoardGrid.h"
+#include "state/BoardShape.h"
 
 #include "state/Tuning.h"
 
@@ -11,15 +11,15 @@ int clampedCount(int cellCount) {
 }
 } // namespace
 
-int BoardGrid::columns(int cellCount) {
+int BoardShape::columns(int cellCount) {
     return (clampedCount(cellCount) - 1) / Tuning::MAP_ROW_COUNT + 1;
 }
 
-int BoardGrid::rows(int cellCount) {
+int BoardShape::rows(int cellCount) {
     return (clampedCount(cellCount) - 1) / columns(cellCount) + 1;
 }
 
-bool BoardGrid::isCell(int cellCount, int row, int column) {
+bool BoardShape::isCell(int cellCount, int row, int column) {
     int width = columns(cellCount);
     return row >= 0 && column >= 0 && row < rows(cellCount) && column < width &&
            row * width + column < clampedCount(cellCount);

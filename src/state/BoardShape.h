@@ -8,9 +8,9 @@
 
 namespace roadlet {
 
-class BoardGrid {
+class BoardShape {
 public:
-    BoardGrid() = delete;
+    BoardShape() = delete;
 
     static int columns(int cellCount);
     static int rows(int cellCount);
