@@ -563,14 +563,14 @@ void ComposeHandleLayer::replaceCurUseComposeElement(GameObject* element) {
 
 void ComposeHandleLayer::finishNewbieGuide() {
     if (Menu::instance != nullptr) {
-        Menu::instance->updateNewbieGuide(-1);
+        Menu::instance->updateNewbieGuide(G::GUIDE_FINISHED);
     } else {
-        G::setNewbieGuideStep(-1);
+        G::setNewbieGuideStep(G::GUIDE_FINISHED);
     }
 }
 
 void ComposeHandleLayer::composeNewElement(int level, int row, int column) {
-    if (G::newbieGuideStep() != -1) {
+    if (G::newbieGuideStep() != G::GUIDE_FINISHED) {
         finishNewbieGuide();
     }
     Data_ComposeElement record(row, column, level + 1);

@@ -78,7 +78,7 @@ double GiftDropper::nextRandomGiftIn() const {
 }
 
 void GiftDropper::dropGiftBox() {
-    if (G::newbieGuideStep() != -1) {
+    if (G::newbieGuideStep() != G::GUIDE_FINISHED) {
         return;
     }
     ComposeHandleLayer::GridPos cell = m_Board.getEmptyMapUnitGridPos();

@@ -49,9 +49,9 @@ void Menu::Awake() {
                     composeLogic->randomAddComposeElementInInterFace(addComppseEleBtn->costNum, -1, 0);
                 }
                 SoundManager::PlaySound(SoundManager::SoundName::buyNewEle);
-                if (G::newbieGuideStep() == 1) {
-                    G::setNewbieGuideStep(2);
-                    updateNewbieGuide(2);
+                if (G::newbieGuideStep() == G::GUIDE_BUY) {
+                    G::setNewbieGuideStep(G::GUIDE_MERGE);
+                    updateNewbieGuide(G::GUIDE_MERGE);
                 }
             },
             this);
@@ -201,7 +201,7 @@ void Menu::updateNewbieGuide(int step) {
     if (newbieHand != nullptr) {
         engine::Tweens::kill(&newbieHand->transform());
     }
-    if (step == -1) {
+    if (step == G::GUIDE_FINISHED) {
         if (newbieMask != nullptr) {
             newbieMask->setActive(false);
         }

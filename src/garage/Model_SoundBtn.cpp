@@ -14,12 +14,12 @@ void Model_SoundBtn::Awake() {
 }
 
 void Model_SoundBtn::OnEnable() {
-    m_IsMute = 9;
+    m_IsMute = kMuteUnread;
     UpdateState();
 }
 
 bool Model_SoundBtn::isMute() {
-    if (m_IsMute == 9) {
+    if (m_IsMute == kMuteUnread) {
         m_IsMute = engine::KeyValueStore::shared().getInt(m_MuteID, 0);
     }
     return m_IsMute == 1;

@@ -18,8 +18,9 @@ public:
     std::shared_ptr<const engine::Sprite> m_SpriteSoundOff;
     engine::Image* m_SoundImage = nullptr;
     UIButton* m_SoundBtn = nullptr;
-    // 9: not read from the store yet.
-    int m_IsMute = 9;
+    // m_IsMute before it is read from the store.
+    static constexpr int kMuteUnread = 9;
+    int m_IsMute = kMuteUnread;
     static constexpr const char* m_MuteID = "game.mute";
 
     bool isMute();

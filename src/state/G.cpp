@@ -28,7 +28,8 @@ constexpr std::int64_t kLastTimeSecond = 315537897599;
 constexpr std::optional<std::int32_t> kNoLimit = std::nullopt;
 
 constexpr StoredValue<bool> kFirstDriveSeen{G::KEY_FRIST_ENTER_GAME, false};
-constexpr StoredValue<std::int32_t> kNewbieGuideStep{G::KEY_NEED_SHOW_NEWBIE_GUIDE, 0, -1, 2};
+constexpr StoredValue<std::int32_t> kNewbieGuideStep{G::KEY_NEED_SHOW_NEWBIE_GUIDE, G::GUIDE_PLAY,
+                                                     G::GUIDE_FINISHED, G::GUIDE_MERGE};
 constexpr StoredValue<bool> kVibrate{G::KEY_VIBRATE, true};
 constexpr StoredValue<bool> kOpenCartoon{G::KEY_OPEN_CARTOON, true};
 constexpr StoredValue<std::int32_t> kRoadletLevel{G::Roadlet::m_LevelID, 0, 0, kNoLimit};

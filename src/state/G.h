@@ -104,7 +104,12 @@ public:
     // True until the first driving start has been seen.
     static bool fristEnterGame();
     static void setFristEnterGame(bool value);
-    // Newbie guide step: 0, 1, 2, or -1 when finished.
+    // Newbie guide step: GUIDE_PLAY (press play), GUIDE_BUY (buy a car), GUIDE_MERGE (merge two),
+    // or GUIDE_FINISHED.
+    static constexpr std::int32_t GUIDE_PLAY = 0;
+    static constexpr std::int32_t GUIDE_BUY = 1;
+    static constexpr std::int32_t GUIDE_MERGE = 2;
+    static constexpr std::int32_t GUIDE_FINISHED = -1;
     static std::int32_t newbieGuideStep();
     static void setNewbieGuideStep(std::int32_t value);
     static bool vibrate();
