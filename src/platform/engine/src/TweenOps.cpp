@@ -41,15 +41,10 @@ void renderValue(TweenCore& c, int loop, float local) {
             v[i] = (e == 1.0f && shift == 0.0f) ? c.to[i] : c.from[i] + c.change[i] * (e + shift);
         }
         break;
-    case TweenMotion::Punch: {
-        const Vector3 r = asVector3(c.from) + punchOffset(c, e);
-        v[0] = r.x;
-        v[1] = r.y;
-        v[2] = r.z;
-        break;
-    }
+    case TweenMotion::Punch:
     case TweenMotion::Shake: {
-        const Vector3 r = asVector3(c.from) + shakeOffset(c, e);
+        const Vector3 r =
+            asVector3(c.from) + (c.motion == TweenMotion::Punch ? punchOffset(c, e) : shakeOffset(c, e));
         v[0] = r.x;
         v[1] = r.y;
         v[2] = r.z;
