@@ -8,14 +8,6 @@
 #include <algorithm>
 
 namespace roadlet::engine {
-namespace {
-
-// Intentionally never deleted at process exit: components may refer to other statics that are
-// already gone by then. resetToStartup() (tests, the game's restart) tears it down properly.
-Engine* g_Engine = nullptr;
-
-} // namespace
-
 // ---------------------------------------------------------------- engine
 
 Engine::Engine() : m_Impl(std::make_unique<EngineState>()) {
@@ -26,24 +18,22 @@ Engine::~Engine() {
     m_Impl->teardownEverything();
 }
 
-Engine& Engine::current() {
-    if (g_Engine == nullptr) {
-        g_Engine = new Engine();
-    }
-    return *g_Engine;
+Engine& Engine::create() {
+    s_Current = new Engine();
+    return *s_Current;
 }
 
 void Engine::resetToStartup() {
-    Engine* old = g_Engine;
-    g_Engine = nullptr;
+    Engine* old = s_Current;
+    s_Current = nullptr;
     if (old != nullptr) {
         // Teardown hooks may still ask for the engine: keep the old one current while it goes.
-        g_Engine = old;
+        s_Current = old;
         old->m_Impl->teardownEverything();
-        g_Engine = nullptr;
+        s_Current = nullptr;
         delete old;
     }
-    g_Engine = new Engine();
+    s_Current = new Engine();
 }
 
 void Engine::setFrameClock(std::unique_ptr<FrameClock> clock) {

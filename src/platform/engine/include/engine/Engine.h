@@ -33,7 +33,8 @@ struct EngineState;
 
 class Engine {
 public:
-    static Engine& current();
+    // Every frame asks for it many times (time, components, tweens): the check stays inline.
+    static Engine& current() { return s_Current != nullptr ? *s_Current : create(); }
     // Tears everything down (objects get OnDisable and OnDestroy, routines and tweens end, scenes
     // and their builders are forgotten, time starts again at 0) and starts a fresh engine.
     static void resetToStartup();
@@ -72,6 +73,10 @@ public:
 
 private:
     Engine();
+    static Engine& create();
+    // Intentionally never deleted at process exit: components may refer to other statics that are
+    // already gone by then. resetToStartup() (tests, the game's restart) tears it down properly.
+    static inline Engine* s_Current = nullptr;
     std::unique_ptr<EngineState> m_Impl;
     std::function<void()> m_InputHook;
     std::function<void(float)> m_PhysicsHook;
