@@ -136,6 +136,49 @@ TEST_F(UiFixture, PointerEventsReachTheTopMostHandlerAndBubbleUp) {
         << "released elsewhere: up for the pressed one, no click";
 }
 
+TEST_F(UiFixture, ARestingPointerCostsNoHitTestYetHoverStaysRight) {
+    std::vector<std::string> calls;
+    GameObject* a = box("a", 0, 0, 60, 30, Color::white());
+    a->addComponent<ClickRecorder>()->calls = &calls;
+    GameObject* b = box("b", -70, 0, 40, 30, Color::white());
+    b->addComponent<ClickRecorder>()->calls = &calls;
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+
+    Input::moveTo(at(0, 0));
+    step();
+    EXPECT_EQ(calls, std::vector<std::string>{"a.enter"});
+    std::uint64_t tests = events->hitTests();
+    for (int i = 0; i < 30; ++i) {
+        a->transform().setLocalPosition({static_cast<float>(i % 3), 0, 0}); // moving objects: no hit test
+        step();
+    }
+    EXPECT_EQ(events->hitTests(), tests) << "the pointer rested: no hit test";
+
+    // A cover opens over the resting pointer (as a panel does): the button beneath hears its exit,
+    // once; the cover going away brings the enter back.
+    GameObject* cover = box("cover", 0, 0, 200, 100, Color::white());
+    cover->addComponent<ClickRecorder>()->calls = &calls;
+    step();
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.enter", "a.exit", "cover.enter"}));
+    EXPECT_EQ(events->hitTests(), tests + 1);
+    GameObject::destroy(cover);
+    step();
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.enter", "a.exit", "cover.enter", "a.enter"}));
+
+    // Moving, pressing and releasing all hit-test; a tap at rest still clicks.
+    calls.clear();
+    Input::moveTo(at(-70, 0));
+    step();
+    Input::pressAt(at(-70, 0));
+    step();
+    Input::releaseAt(at(-70, 0));
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.exit", "b.enter", "b.down", "b.up", "b.click"}));
+}
+
 TEST_F(UiFixture, DrawingFollowsTheHierarchyAndGroupAlpha) {
     auto renderer = createHeadlessRenderer(200, 100);
     ASSERT_NE(renderer, nullptr);

@@ -18,6 +18,7 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     m_Enabled = enabled;
+    ++EngineState::current().hierarchyVersion;
     if (m_GameObject == nullptr || !m_GameObject->activeInHierarchy() || destroyRequested()) {
         return;
     }

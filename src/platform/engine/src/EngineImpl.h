@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,11 @@ struct PendingSceneOp {
 struct EngineState {
     // The current engine's state.
     static EngineState& current();
+
+    // Counts every change to what could lie under the pointer: objects created, switched on or off
+    // or asked to be destroyed, components attached, enabled or disabled, objects moved to another
+    // parent or sibling place. The event system hit-tests a resting pointer again only after it moved.
+    std::uint64_t hierarchyVersion = 0;
 
     // ---- time
     std::unique_ptr<FrameClock> clock;

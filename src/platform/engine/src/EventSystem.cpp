@@ -1,5 +1,7 @@
 #include "engine/EventSystem.h"
 
+#include "EngineImpl.h"
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 
@@ -85,11 +87,27 @@ void EventSystem::Update() {
     process();
 }
 
+bool EventSystem::pointerAtRest(Vector2 position) const {
+    if (!m_Primed || Input::pointerPressed() || Input::pointerReleased() || Input::pointerMoved() ||
+        position != m_Data.position) {
+        return false;
+    }
+    // Something under the pointer may have come or gone.
+    return m_HierarchyVersion == EngineState::current().hierarchyVersion;
+}
+
 void EventSystem::process() {
     Vector2 position = Input::pointerPosition();
+    if (pointerAtRest(position)) {
+        m_Data.delta = {};
+        return;
+    }
+    m_Primed = true;
+    m_HierarchyVersion = EngineState::current().hierarchyVersion;
     m_Data.delta = position - m_Data.position;
     m_Data.position = position;
     raycastAll(position, m_Hits);
+    ++m_HitTests;
     GameObject* top = m_Hits.empty() ? nullptr : m_Hits.front().gameObject;
 
     // Enter and exit follow the object under the pointer (the one that handles them).

@@ -52,6 +52,7 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
         return;
     }
     object->m_ActiveInHierarchy = nowActive;
+    ++hierarchyVersion;
     changed.emplace_back(object);
     for (Transform* child : object->m_Transform->m_Children) {
         collectActivity(child->gameObject(), changed);
@@ -112,6 +113,7 @@ void EngineState::attachComponent(GameObject* object, std::unique_ptr<Component>
     Component* c = component.get();
     c->m_GameObject = object;
     object->m_Components.push_back(std::move(component));
+    ++hierarchyVersion;
     c->onAttach();
     if (object->m_ActiveInHierarchy && c->isBehaviour()) {
         wake(c);
@@ -133,6 +135,7 @@ void EngineState::requestDestroy(GameObject* object) {
         return;
     }
     markTree(object);
+    ++hierarchyVersion;
     destroyQueue.push_back(object);
 }
 
@@ -141,6 +144,7 @@ void EngineState::requestDestroy(Component* component) {
         return;
     }
     static_cast<Object*>(component)->m_DestroyRequested = true;
+    ++hierarchyVersion;
     componentDestroyQueue.push_back(component);
 }
 

@@ -39,6 +39,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     GameObject* object = gameObject();
+    ++Engine::current().impl().hierarchyVersion;
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
@@ -115,6 +116,7 @@ void moveWithin(std::vector<T*>& list, T* item, int index) {
 } // namespace
 
 void Transform::setSiblingIndex(int index) {
+    ++Engine::current().impl().hierarchyVersion;
     if (m_Parent != nullptr) {
         moveWithin(m_Parent->m_Children, this, index);
     } else if (GameObject* object = gameObject(); object->m_Scene != nullptr) {

@@ -8,10 +8,17 @@
 //   begin drag / drag / end drag   to the first drag handler upwards from the pressed object, once
 //                     the pointer moved more than dragThreshold pixels while held
 // The object that got the down becomes the selected object (select / deselect handlers hear it).
+//
+// A frame in which the pointer neither moved nor went down or up does no hit test, unless objects
+// came or went since the last one (created, switched on or off, destroyed, reparented, reordered,
+// components enabled or disabled): a panel opening under a resting pointer still sends the exit of
+// the button beneath. Objects that only slide under a resting pointer (moved by a tween), and
+// raycast flags switched in place, count from the pointer's next move.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace roadlet::engine {
@@ -89,18 +96,26 @@ public:
     // Whether a raycast target of any canvas lies under the point.
     static bool isPointerOverUI(Vector2 screenPoint);
 
+    // How many times this event system has hit-tested the UI (for tests and profiling).
+    std::uint64_t hitTests() const { return m_HitTests; }
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
     void process();
+    bool pointerAtRest(Vector2 position) const;
     Handle<GameObject> m_Selected;
     Handle<GameObject> m_Entered;
     Handle<GameObject> m_Pressed;
     Handle<GameObject> m_DragTarget;
     PointerEventData m_Data;
     bool m_Selecting = false;
+    // A first hit test has run, and at which version of the object tree the last one ran.
+    bool m_Primed = false;
+    std::uint64_t m_HierarchyVersion = 0;
+    std::uint64_t m_HitTests = 0;
     std::vector<RaycastHit> m_Hits;
 };
 
