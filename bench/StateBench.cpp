@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 using namespace roadlet;
@@ -108,5 +109,30 @@ void BM_LoadDataFullStore(benchmark::State& state) {
     loadFrom(state, file);
 }
 BENCHMARK(BM_LoadDataFullStore)->Unit(benchmark::kMicrosecond);
+
+// The end-of-frame commit of the store: one changed value (the gold, frame after frame), and a frame
+// that changed nothing. Target: the empty commit costs nothing measurable; the one-value commit well
+// under 0.1 ms in release (WAL, synchronous=NORMAL).
+void BM_StoreCommitOneValue(benchmark::State& state) {
+    std::filesystem::path folder = benchFolder("commit");
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(folder / "roadlet.db");
+    long long gold = 1000;
+    for (auto _ : state) {
+        store->setString("save-id-playerGold", std::to_string(++gold));
+        benchmark::DoNotOptimize(store->commit());
+    }
+}
+BENCHMARK(BM_StoreCommitOneValue)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreCommitNothing(benchmark::State& state) {
+    std::filesystem::path folder = benchFolder("commit-nothing");
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(folder / "roadlet.db");
+    store->setString("save-id-playerGold", "1000");
+    store->commit();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->commit());
+    }
+}
+BENCHMARK(BM_StoreCommitNothing)->Unit(benchmark::kNanosecond);
 
 } // namespace

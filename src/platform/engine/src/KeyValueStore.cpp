@@ -65,10 +65,48 @@ struct KeyValueStore::Impl {
     bool pendingDeleteAll = false;
     std::optional<std::filesystem::path> movedAside;
 
-    ~Impl() {
-        if (db != nullptr) {
-            sqlite3_close_v2(db);
+    // The statements a commit runs, prepared once per open database (a commit a frame would
+    // otherwise parse the same SQL again and again).
+    struct CommitStatements {
+        CommitStatements(sqlite3* db)
+            : begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT"), rollback(db, "ROLLBACK"),
+              clear(db, "DELETE FROM kv"),
+              upsert(db, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
+              remove(db, "DELETE FROM kv WHERE key = ?1") {}
+        bool ok() const {
+            return begin.ok() && commit.ok() && rollback.ok() && clear.ok() && upsert.ok() && remove.ok();
         }
+        Statement begin, commit, rollback, clear, upsert, remove;
+    };
+    std::unique_ptr<CommitStatements> statements;
+
+    ~Impl() { close(); }
+
+    // The commit statements, prepared on first use; null (with the reason in `error`) when SQLite
+    // refuses them.
+    CommitStatements* commitStatements(std::string& error) {
+        if (!statements) {
+            auto made = std::make_unique<CommitStatements>(db);
+            if (!made->ok()) {
+                error = sqlite3_errmsg(db);
+                return nullptr;
+            }
+            statements = std::move(made);
+        }
+        return statements.get();
+    }
+
+    // Runs a prepared statement that returns no rows, and makes it ready for the next run.
+    bool run(const Statement& statement, std::string& error) const {
+        sqlite3_stmt* s = statement.get();
+        bool done = sqlite3_step(s) == SQLITE_DONE;
+        if (!done) {
+            error = sqlite3_errmsg(db);
+        }
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return done;
     }
 
     const Value* find(std::string_view key) const {
@@ -214,6 +252,7 @@ struct KeyValueStore::Impl {
     }
 
     void close() {
+        statements.reset();
         if (db != nullptr) {
             sqlite3_close_v2(db);
             db = nullptr;
@@ -253,26 +292,23 @@ struct KeyValueStore::Impl {
             return true;
         }
         std::string error;
-        if (!exec("BEGIN IMMEDIATE", &error)) {
+        CommitStatements* st = commitStatements(error);
+        if (st == nullptr) {
+            logError("key-value store: cannot prepare a commit to " + file.string() + ": " + error);
+            return false;
+        }
+        if (!run(st->begin, error)) {
             logError("key-value store: cannot start a commit to " + file.string() + ": " + error);
             return false;
         }
         bool ok = true;
         if (pendingDeleteAll) {
-            ok = exec("DELETE FROM kv", &error);
-        }
-        Statement upsert(db, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-        Statement remove(db, "DELETE FROM kv WHERE key = ?1");
-        if (ok && (!upsert.ok() || !remove.ok())) {
-            error = sqlite3_errmsg(db);
-            ok = false;
+            ok = run(st->clear, error);
         }
         for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
             const std::string& key = it->first;
-            sqlite3_stmt* s = nullptr;
             if (it->second.has_value()) {
-                s = upsert.get();
+                sqlite3_stmt* s = st->upsert.get();
                 const Value& v = *it->second;
                 sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
                 sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
@@ -284,22 +320,19 @@ struct KeyValueStore::Impl {
                     const auto& t = std::get<std::string>(v);
                     sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
                 }
+                ok = run(st->upsert, error);
             } else {
-                s = remove.get();
-                sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st->remove.get(), 1, key.data(), static_cast<int>(key.size()),
+                                  SQLITE_STATIC);
+                ok = run(st->remove, error);
             }
-            if (sqlite3_step(s) != SQLITE_DONE) {
-                error = sqlite3_errmsg(db);
-                ok = false;
-            }
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
         }
-        if (ok && !exec("COMMIT", &error)) {
-            ok = false;
+        if (ok) {
+            ok = run(st->commit, error);
         }
         if (!ok) {
-            exec("ROLLBACK");
+            std::string ignored;
+            run(st->rollback, ignored);
             logError("key-value store: commit to " + file.string() + " failed, " +
                      std::to_string(pending.size()) + " changes kept for the next try: " + error);
             return false;
