@@ -200,6 +200,7 @@ bool GameApp::start() {
     m_DataFolder = *folder;
     engine::Log::setFile(m_DataFolder / "roadlet.log");
     engine::Resources::setRoot(engine::resolveAssetFolder(m_Options.assets));
+    engine::logDebug("reading the game's data files from " + engine::Resources::root().string());
     registerGameScenes(*this);
     if (!engine::SceneManager::hasScene(m_Options.screen)) {
         std::string known;
