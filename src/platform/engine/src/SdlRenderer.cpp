@@ -63,9 +63,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : m_Textures) {
         SDL_DestroyTexture(texture);
     }
-    for (auto& entry : m_TextLru) {
-        SDL_DestroyTexture(entry.second.fill);
-        SDL_DestroyTexture(entry.second.outline);
+    for (TextEntry& entry : m_TextLru) {
+        SDL_DestroyTexture(entry.image.fill);
+        SDL_DestroyTexture(entry.image.outline);
     }
     for (auto& [key, font] : m_Fonts) {
         TTF_CloseFont(font);
@@ -77,6 +77,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
+    m_Stats = {};
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, byte(clear.r), byte(clear.g), byte(clear.b), 255);
@@ -116,8 +117,10 @@ void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect
     SDL_FRect d = toSdl(dst);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0.0f && flip == 0) {
+        ++m_Stats.drawCalls;
         SDL_RenderCopyF(m_Renderer, t, &s, &d);
     } else {
+        ++m_Stats.drawCalls;
         SDL_RenderCopyExF(m_Renderer, t, &s, &d, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -141,12 +144,14 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         m_Scratch[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
         m_Scratch[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    ++m_Stats.drawCalls;
     SDL_RenderGeometry(m_Renderer, t, m_Scratch.data(), static_cast<int>(m_Scratch.size()), nullptr, 0);
 }
 
 void SdlRenderer::fillRect(ScreenRect rect, Color color) {
     SDL_SetRenderDrawColor(m_Renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     SDL_FRect r = toSdl(rect);
+    ++m_Stats.drawCalls;
     SDL_RenderFillRectF(m_Renderer, &r);
 }
 
@@ -154,10 +159,15 @@ TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
     if (!ensureSdlTtf()) {
         return nullptr;
     }
-    std::string key = font.file.string() + "#" + std::to_string(pixelSize) + "#" + std::to_string(outline);
+    FontKey key{font.file.native(), pixelSize, outline};
     if (auto it = m_Fonts.find(key); it != m_Fonts.end()) {
         return it->second;
     }
+    auto file = std::find(m_FontFiles.begin(), m_FontFiles.end(), key.file);
+    if (file == m_FontFiles.end()) {
+        file = m_FontFiles.insert(m_FontFiles.end(), font.file.native());
+    }
+    key.file = *file;
     TTF_Font* opened = TTF_OpenFont(font.file.c_str(), std::max(1, pixelSize));
     if (opened == nullptr) {
         logError("cannot open the font " + font.file.string() + ": " + TTF_GetError());
@@ -168,37 +178,83 @@ TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
     return opened;
 }
 
+std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    for (std::size_t part : {std::hash<std::string_view>{}(k.file), static_cast<std::size_t>(k.pixelSize),
+                             static_cast<std::size_t>(k.outline), static_cast<std::size_t>(k.wrapWidth)}) {
+        h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+SdlRenderer::TextKey SdlRenderer::textKey(const std::string& text, const TextStyle& style) {
+    return {style.font->file.native(), style.pixelSize, static_cast<int>(std::lround(style.outlineWidth)),
+            style.wrapWidth, text};
+}
+
+SdlRenderer::TextEntry& SdlRenderer::textEntry(const std::string& text, const TextStyle& style) {
+    TextKey key = textKey(text, style);
+    if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
+        m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
+        return *it->second;
+    }
+    TextEntry& entry = m_TextLru.emplace_front();
+    entry.file = key.file;
+    entry.text = key.text;
+    entry.key = key;
+    entry.key.file = entry.file;
+    entry.key.text = entry.text;
+    m_TextIndex.emplace(entry.key, m_TextLru.begin());
+    while (m_TextLru.size() > kTextCacheSize) {
+        TextEntry& last = m_TextLru.back();
+        SDL_DestroyTexture(last.image.fill);
+        SDL_DestroyTexture(last.image.outline);
+        m_TextIndex.erase(last.key);
+        m_TextLru.pop_back();
+    }
+    return entry;
+}
+
 Vector2 SdlRenderer::measureText(const std::string& text, const TextStyle& style) {
     if (!style.font || text.empty()) {
         return {};
     }
+    TextEntry& entry = textEntry(text, style);
+    if (entry.measured) {
+        return entry.size;
+    }
+    entry.measured = true;
     if (style.wrapWidth > 0) {
-        const TextImage* image = textImage(text, style);
-        return image != nullptr ? Vector2(static_cast<float>(image->width), static_cast<float>(image->height))
-                                : Vector2{};
+        // Wrapped text is as big as its picture.
+        if (renderText(entry, style)) {
+            entry.size = {static_cast<float>(entry.image.width), static_cast<float>(entry.image.height)};
+        }
+        return entry.size;
     }
     TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
     int w = 0;
     int h = 0;
+    ++m_Stats.textShaped;
     if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
-        return {};
+        return entry.size;
     }
-    int outline = static_cast<int>(std::lround(style.outlineWidth));
-    return {static_cast<float>(w + 2 * outline), static_cast<float>(h + 2 * outline)};
+    int outline = entry.key.outline;
+    entry.size = {static_cast<float>(w + 2 * outline), static_cast<float>(h + 2 * outline)};
+    return entry.size;
 }
 
-const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, const TextStyle& style) {
-    int outline = static_cast<int>(std::lround(style.outlineWidth));
-    std::string key = style.font->file.string() + "|" + std::to_string(style.pixelSize) + "|" +
-                      std::to_string(outline) + "|" + std::to_string(style.wrapWidth) + "|" + text;
-    if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
-        m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
-        return &it->second->second;
+// Draws the entry's text into its pictures, once: a failed text is not tried again every frame.
+bool SdlRenderer::renderText(TextEntry& entry, const TextStyle& style) {
+    if (entry.drawn) {
+        return entry.image.fill != nullptr;
     }
+    entry.drawn = true;
     TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
     if (font == nullptr) {
-        return nullptr;
+        return false;
     }
+    ++m_Stats.textShaped;
+    const std::string& text = entry.text;
     SDL_Color white{255, 255, 255, 255};
     auto render = [&](TTF_Font* f) {
         return style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
@@ -208,9 +264,10 @@ const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, co
     SDL_Surface* fill = render(font);
     if (fill == nullptr) {
         logError("cannot draw the text \"" + text + "\": " + TTF_GetError());
-        return nullptr;
+        return false;
     }
-    TextImage image;
+    const int outline = entry.key.outline;
+    TextImage& image = entry.image;
     image.outlinePx = outline;
     image.width = fill->w + 2 * outline;
     image.height = fill->h + 2 * outline;
@@ -231,16 +288,7 @@ const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, co
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
     }
-    m_TextLru.emplace_front(key, image);
-    m_TextIndex[key] = m_TextLru.begin();
-    while (m_TextLru.size() > kTextCacheSize) {
-        auto& last = m_TextLru.back();
-        SDL_DestroyTexture(last.second.fill);
-        SDL_DestroyTexture(last.second.outline);
-        m_TextIndex.erase(last.first);
-        m_TextLru.pop_back();
-    }
-    return &m_TextLru.front().second;
+    return image.fill != nullptr;
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, ScreenRect dst, float degrees,
@@ -248,10 +296,11 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
     if (!style.font || text.empty() || color.a <= 0.0f) {
         return;
     }
-    const TextImage* image = textImage(text, style);
-    if (image == nullptr || image->fill == nullptr || image->width <= 0 || image->height <= 0) {
+    TextEntry& entry = textEntry(text, style);
+    if (!renderText(entry, style) || entry.image.width <= 0 || entry.image.height <= 0) {
         return;
     }
+    const TextImage* image = &entry.image;
     float kx = dst.w / static_cast<float>(image->width);
     float ky = dst.h / static_cast<float>(image->height);
     SDL_FRect whole{dst.x, dst.y, dst.w, dst.h};
@@ -260,6 +309,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
         SDL_SetTextureColorMod(image->outline, byte(style.outlineColor.r), byte(style.outlineColor.g),
                                byte(style.outlineColor.b));
         SDL_SetTextureAlphaMod(image->outline, byte(style.outlineColor.a * color.a));
+        ++m_Stats.drawCalls;
         SDL_RenderCopyExF(m_Renderer, image->outline, nullptr, &whole, degrees, &centre, SDL_FLIP_NONE);
     }
     int fw = 0;
@@ -271,6 +321,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
     SDL_FPoint innerCentre{centre.x - ox, centre.y - oy};
     SDL_SetTextureColorMod(image->fill, byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(image->fill, byte(color.a));
+    ++m_Stats.drawCalls;
     SDL_RenderCopyExF(m_Renderer, image->fill, nullptr, &inner, degrees, &innerCentre, SDL_FLIP_NONE);
 }
 

@@ -1,0 +1,118 @@
+// What a drawn frame costs in the SDL renderer: labels that do not change are neither measured nor
+// drawn into pictures again.
+
+#include "EngineFixture.h"
+
+#include "engine/Platform.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/UI.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace roadlet::engine;
+using roadlet::testing::EngineFixture;
+
+namespace {
+
+class DrawnFrame : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::setSize(320, 240);
+        canvasObject = GameObject::createUI("Canvas");
+        canvasObject->addComponent<Canvas>();
+        renderer = createHeadlessRenderer(320, 240);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        renderer.reset();
+        EngineFixture::TearDown();
+        Screen::resetToStartup();
+    }
+    Text* label(const char* text, float x, float y, float w, float h) {
+        GameObject* o = GameObject::createUI("label", &canvasObject->transform());
+        o->rectTransform()->setAnchoredPosition({x, y});
+        o->rectTransform()->setSizeDelta({w, h});
+        Text* t = o->addComponent<Text>();
+        t->text = text;
+        t->fontSize = 24;
+        return t;
+    }
+    RenderStats frame() {
+        renderer->beginFrame(Color::black());
+        renderUI(*renderer);
+        renderer->endFrame();
+        return renderer->stats();
+    }
+
+    GameObject* canvasObject = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(DrawnFrame, UnchangedLabelsAreNotShapedAgain) {
+    Text* plain = label("GOLD 1200", 0, 90, 300, 40);
+    Text* outlined = label("LEVEL 7", 0, 40, 300, 40);
+    outlined->outlineWidth = 2.0f;
+    Text* fitted = label("A LABEL THAT MUST SHRINK TO FIT", 0, -10, 120, 30);
+    fitted->bestFit = true;
+    fitted->fontSize = 40;
+    Text* wrapped = label("several words that wrap onto more than one line", 0, -70, 140, 80);
+    wrapped->wrap = true;
+
+    EXPECT_GT(frame().textShaped, 4) << "the first frame measures and draws every label";
+    std::vector<std::uint8_t> first = renderer->readPixels();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frame().textShaped, 0) << "frame " << i;
+    }
+    EXPECT_EQ(renderer->readPixels(), first) << "the cached pictures draw the same frame";
+
+    // Each change that makes other letters shapes again, once.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { plain->text = "GOLD 1300"; }},
+        {"font size", [&] { plain->fontSize = 30; }},
+        {"outline", [&] { outlined->outlineWidth = 3.0f; }},
+        {"wrap width",
+         [&] {
+             wrapped->rectTransform()->setSizeDelta({180, 80});
+         }},
+        {"text to fit", [&] { fitted->text = "ANOTHER LONG LABEL TO FIT IN"; }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_GT(frame().textShaped, 0) << change.what;
+        EXPECT_EQ(frame().textShaped, 0) << change.what << ", a frame later";
+    }
+    // A colour or alpha change tints the same pictures.
+    plain->color = Color(1.0f, 0.5f, 0.0f);
+    outlined->outlineColor = Color(0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(frame().textShaped, 0);
+}
+
+TEST_F(DrawnFrame, MeasuringIsCachedAndMatchesWhatIsDrawn) {
+    TextStyle style{Resources::defaultFont(), 28};
+    style.outlineWidth = 2.0f;
+    renderer->beginFrame(Color::black());
+    Vector2 size = renderer->measureText("MERGE", style);
+    EXPECT_GT(size.x, 0.0f);
+    EXPECT_EQ(renderer->stats().textShaped, 1);
+    EXPECT_EQ(renderer->measureText("MERGE", style), size);
+    EXPECT_EQ(renderer->stats().textShaped, 1) << "asked again: from the cache";
+    TextStyle bigger = style;
+    bigger.pixelSize = 40;
+    EXPECT_GT(renderer->measureText("MERGE", bigger).x, size.x);
+    TextStyle thinner = style;
+    thinner.outlineWidth = 0.0f;
+    EXPECT_FLOAT_EQ(renderer->measureText("MERGE", thinner).x, size.x - 4.0f) << "two outline widths less";
+    EXPECT_EQ(renderer->stats().textShaped, 3);
+    EXPECT_EQ(renderer->measureText("", style), Vector2{});
+}
+
+} // namespace
