@@ -1,17 +1,23 @@
 // What a drawn frame costs in the SDL renderer: labels that do not change are neither measured nor
-// drawn into pictures again.
+// drawn into pictures again; pictures are decoded when first drawn, and one that cannot be read says
+// so once and draws nothing.
 
 #include "EngineFixture.h"
 
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/UI.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 using namespace roadlet::engine;
 using roadlet::testing::EngineFixture;
@@ -113,6 +119,88 @@ TEST_F(DrawnFrame, MeasuringIsCachedAndMatchesWhatIsDrawn) {
     EXPECT_FLOAT_EQ(renderer->measureText("MERGE", thinner).x, size.x - 4.0f) << "two outline widths less";
     EXPECT_EQ(renderer->stats().textShaped, 3);
     EXPECT_EQ(renderer->measureText("", style), Vector2{});
+}
+
+// Pictures copied into a folder of their own, where the test can spoil them.
+class LazyPictures : public DrawnFrame {
+protected:
+    void SetUp() override {
+        DrawnFrame::SetUp();
+        std::filesystem::copy_file(Resources::root() / "ui/icon_gold.png", dir / "gold.png");
+        Resources::setRoot(dir.path());
+        Resources::resetToStartup();
+    }
+    void TearDown() override {
+        Resources::setRoot(resolveAssetFolder());
+        Resources::resetToStartup();
+        DrawnFrame::TearDown();
+    }
+    // The file cut after `bytes` bytes (its header whole, its pixels gone).
+    void truncate(const char* name, std::size_t bytes) {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(dir / name, std::ios::binary | std::ios::trunc)
+            .write(data.data(), static_cast<std::streamsize>(bytes));
+    }
+    Image* picture(const char* path) {
+        GameObject* o = GameObject::createUI("picture", &canvasObject->transform());
+        Image* image = o->addComponent<Image>();
+        image->setSprite(Resources::loadSprite(path), true);
+        return image;
+    }
+    static int linesNaming(const LogCapture& log, const std::string& what) {
+        int n = 0;
+        for (const auto& line : log.lines()) {
+            n += line.text.find(what) != std::string::npos;
+        }
+        return n;
+    }
+    static long litPixels(const std::vector<std::uint8_t>& rgb) {
+        long lit = 0;
+        for (std::uint8_t c : rgb) {
+            lit += c > 16;
+        }
+        return lit;
+    }
+
+    roadlet::testing::TempDir dir;
+};
+
+TEST_F(LazyPictures, ABrokenPictureIsSizedFromItsHeaderAndSaysOnceWhenDrawn) {
+    LogCapture said;
+    // Header and first chunk whole, the pixel data cut off: the size is known, the pixels are not.
+    std::filesystem::copy_file(dir / "gold.png", dir / "cut.png");
+    truncate("cut.png", 40);
+    Image* cut = picture("cut");
+    ASSERT_NE(cut->sprite, nullptr) << "loading reads the header only";
+    EXPECT_EQ(cut->sprite->width, 64);
+    EXPECT_EQ(cut->sprite->height, 64);
+    EXPECT_EQ(cut->rectTransform()->sizeDelta(), Vector2(64, 64));
+    EXPECT_EQ(linesNaming(said, "cut.png"), 0) << "nothing decoded yet";
+
+    frame();
+    frame();
+    EXPECT_EQ(litPixels(renderer->readPixels()), 0) << "a picture that cannot be read draws nothing";
+    EXPECT_EQ(linesNaming(said, "cut.png"), 1) << "said once, with its path";
+
+    // The same picture whole draws.
+    cut->gameObject()->setActive(false);
+    picture("gold");
+    frame();
+    EXPECT_GT(litPixels(renderer->readPixels()), 1000);
+}
+
+TEST_F(LazyPictures, WhatIsNotAPictureIsRefusedWhenLoaded) {
+    LogCapture said;
+    std::ofstream(dir / "notes.png") << "these are not pixels at all";
+    std::filesystem::copy_file(dir / "gold.png", dir / "stub.png");
+    truncate("stub.png", 12);
+    for (const char* name : {"notes", "stub"}) {
+        EXPECT_EQ(Resources::loadSprite(name), nullptr) << name;
+        EXPECT_EQ(Resources::loadSprite(name), nullptr) << name;
+        EXPECT_EQ(linesNaming(said, name), 1) << name << ": said once";
+    }
 }
 
 } // namespace

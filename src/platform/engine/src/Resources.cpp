@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -59,6 +61,33 @@ std::optional<std::filesystem::path> locate(std::string_view path,
         }
     }
     return std::nullopt;
+}
+
+// A PNG file's size from its header (the signature and the first chunk, which must be IHDR), so
+// that a picture can be laid out before its pixels are decoded.
+std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        problem = "too short for a PNG file";
+        return std::nullopt;
+    }
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        problem = "not a PNG file";
+        return std::nullopt;
+    }
+    auto be32 = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+    };
+    std::uint32_t w = be32(16);
+    std::uint32_t h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        problem = "a PNG file of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 void readSidecar(const std::filesystem::path& file, Sprite& sprite) {
@@ -117,7 +146,18 @@ bool ensureSdlTtf() {
     return ok;
 }
 
-SurfaceTexture::SurfaceTexture(SDL_Surface* surface) {
+SurfaceTexture::SurfaceTexture(SDL_Surface* surface) : m_Tried(true) {
+    adopt(surface);
+    if (m_Surface != nullptr) {
+        m_Width = m_Surface->w;
+        m_Height = m_Surface->h;
+    }
+}
+
+SurfaceTexture::SurfaceTexture(std::filesystem::path file, int width, int height)
+    : m_File(std::move(file)), m_Width(width), m_Height(height) {}
+
+void SurfaceTexture::adopt(SDL_Surface* surface) const {
     if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
@@ -126,13 +166,34 @@ SurfaceTexture::SurfaceTexture(SDL_Surface* surface) {
     m_Surface = surface;
 }
 
+SDL_Surface* SurfaceTexture::surface() const {
+    if (m_Tried) {
+        return m_Surface;
+    }
+    m_Tried = true;
+    if (!ensureSdlImage()) {
+        return nullptr;
+    }
+    adopt(IMG_Load(m_File.c_str()));
+    if (m_Surface == nullptr) {
+        logError("cannot read the picture " + m_File.string() + ": " + IMG_GetError());
+    } else if (m_Surface->w != m_Width || m_Surface->h != m_Height) {
+        logError("the picture " + m_File.string() + " is " + std::to_string(m_Surface->w) + "x" +
+                 std::to_string(m_Surface->h) + ", its header said " + std::to_string(m_Width) + "x" +
+                 std::to_string(m_Height));
+        SDL_FreeSurface(m_Surface);
+        m_Surface = nullptr;
+    }
+    return m_Surface;
+}
+
 SurfaceTexture::~SurfaceTexture() {
     SDL_FreeSurface(m_Surface);
     SDL_FreeSurface(m_Gray);
 }
 
 SDL_Surface* SurfaceTexture::graySurface() const {
-    if (m_Gray == nullptr && m_Surface != nullptr) {
+    if (m_Gray == nullptr && surface() != nullptr) {
         m_Gray = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_RGBA32, 0);
         if (m_Gray != nullptr) {
             SDL_LockSurface(m_Gray);
@@ -173,19 +234,13 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
         reportMissing("picture", path);
         return nullptr;
     }
-    if (!ensureSdlImage()) {
+    std::string problem;
+    std::optional<std::pair<int, int>> size = pngSize(*file, problem);
+    if (!size) {
+        reportMissing("picture", path, problem);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(file->c_str());
-    if (surface == nullptr) {
-        reportMissing("picture", path, IMG_GetError());
-        return nullptr;
-    }
-    auto texture = std::make_shared<SurfaceTexture>(surface);
-    if (texture->surface() == nullptr) {
-        reportMissing("picture", path, "unsupported pixel format");
-        return nullptr;
-    }
+    auto texture = std::make_shared<SurfaceTexture>(*file, size->first, size->second);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = path;
     sprite->texture = texture;

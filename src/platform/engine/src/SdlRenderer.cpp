@@ -93,11 +93,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool grayscale) {
     if (surfaceTexture == nullptr) {
         return nullptr;
     }
+    // A picture that cannot be decoded has said so; it is remembered as nothing to draw.
     SDL_Surface* surface = grayscale ? surfaceTexture->graySurface() : surfaceTexture->surface();
     SDL_Texture* uploaded = surface != nullptr ? SDL_CreateTextureFromSurface(m_Renderer, surface) : nullptr;
-    if (uploaded == nullptr) {
+    if (surface != nullptr && uploaded == nullptr) {
         logError(std::string("cannot upload a picture: ") + SDL_GetError());
-    } else {
+    } else if (uploaded != nullptr) {
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     }
     m_Textures.emplace(key, uploaded);
