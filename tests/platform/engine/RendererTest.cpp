@@ -1,6 +1,6 @@
 // What a drawn frame costs in the SDL renderer: labels that do not change are neither measured nor
 // drawn into pictures again; pictures are decoded when first drawn, and one that cannot be read says
-// so once and draws nothing.
+// so once and draws nothing; pictures of the atlas draw exactly as their own files do.
 
 #include "EngineFixture.h"
 
@@ -201,6 +201,65 @@ TEST_F(LazyPictures, WhatIsNotAPictureIsRefusedWhenLoaded) {
         EXPECT_EQ(Resources::loadSprite(name), nullptr) << name;
         EXPECT_EQ(linesNaming(said, name), 1) << name << ": said once";
     }
+}
+
+TEST_F(DrawnFrame, AtlasPicturesDrawExactlyAsTheirOwnFiles) {
+    Resources::resetToStartup();
+    std::shared_ptr<const Sprite> button = Resources::loadSprite("ui/button_green");
+    std::shared_ptr<const Sprite> car = Resources::loadSprite("cars/car05");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(button->texture, car->texture) << "one page for the kit and the cars";
+    EXPECT_GT(button->texture->width(), button->width);
+    EXPECT_EQ(button->width, 160);
+    EXPECT_EQ(button->height, 90);
+    EXPECT_EQ(button->borderLeft, 34.0f) << "the sidecar's border comes with the atlas";
+    EXPECT_EQ(button->borderTop, 32.0f);
+
+    // A sliced button stretched, a car flipped, a tinted icon and a half-filled bar, drawn from
+    // the atlas and then from the pictures' own files (a folder without the atlas).
+    auto scene = [&] {
+        auto place = [&](const char* sprite, float x, float y, float w, float h) {
+            GameObject* o = GameObject::createUI(sprite, &canvasObject->transform());
+            o->rectTransform()->setAnchoredPosition({x, y});
+            o->rectTransform()->setSizeDelta({w, h});
+            Image* image = o->addComponent<Image>();
+            image->setSprite(Resources::loadSprite(sprite));
+            return image;
+        };
+        place("ui/button_green", -60, 60, 190, 70);
+        place("cars/car05", 80, 40, 120, 120)->rectTransform()->setLocalScale({-1, 1, 1});
+        place("ui/icon_gold", -100, -60, 50, 50)->color = Color(1.0f, 0.5f, 0.5f, 0.8f);
+        Image* bar = place("ui/bar_fill", 40, -80, 200, 30);
+        bar->type = Image::Type::Filled;
+        bar->fillAmount = 0.5f;
+    };
+    scene();
+    frame();
+    std::vector<std::uint8_t> fromAtlas = renderer->readPixels();
+
+    roadlet::testing::TempDir plain;
+    for (const char* folder : {"ui", "cars"}) {
+        std::filesystem::copy(Resources::root() / folder, plain / folder);
+    }
+    std::filesystem::path assets = Resources::root();
+    Resources::setRoot(plain.path());
+    Resources::resetToStartup();
+    EXPECT_NE(Resources::loadSprite("ui/button_green")->texture->width(), button->texture->width());
+    for (Transform* child : canvasObject->transform().children()) {
+        child->gameObject()->setActive(false);
+    }
+    scene();
+    frame();
+    std::vector<std::uint8_t> fromFiles = renderer->readPixels();
+    Resources::setRoot(assets);
+    Resources::resetToStartup();
+    EXPECT_TRUE(fromAtlas == fromFiles) << "the atlas changes no pixel";
+    long lit = 0;
+    for (std::uint8_t c : fromAtlas) {
+        lit += c > 16;
+    }
+    EXPECT_GT(lit, 10000) << "the pictures were drawn";
 }
 
 } // namespace

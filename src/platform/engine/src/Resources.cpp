@@ -20,9 +20,19 @@ namespace {
 
 std::atomic<std::uint64_t> g_NextTextureId{1};
 
+// Where a picture of the atlas lies; its page is decoded when a picture of it is first drawn.
+struct AtlasRegion {
+    std::shared_ptr<SurfaceTexture> page;
+    int x = 0, y = 0, width = 0, height = 0;
+    float border[4] = {0, 0, 0, 0}; // left, bottom, right, top
+    float pixelsPerUnit = 100.0f;
+};
+
 struct ResourceState {
     std::filesystem::path root;
     bool rootSet = false;
+    bool atlasRead = false;
+    std::map<std::string, AtlasRegion, std::less<>> atlas;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts;
     std::map<std::string, std::shared_ptr<const Material>, std::less<>> materials;
@@ -88,6 +98,60 @@ std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file, st
         return std::nullopt;
     }
     return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The atlas manifest (atlas/atlas.json, made by tools/art/atlas.py), read once. Without it every
+// picture comes from its own file.
+void readAtlas() {
+    ResourceState& state = res();
+    if (state.atlasRead) {
+        return;
+    }
+    state.atlasRead = true;
+    std::filesystem::path folder = Resources::root() / "atlas";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / "atlas.json", ec)) {
+        return;
+    }
+    std::optional<std::string> text = readTextFile(folder / "atlas.json");
+    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (doc.is_discarded() || !doc.is_object() || !doc["pages"].is_object() || !doc["sprites"].is_object()) {
+        logError("the atlas manifest " + (folder / "atlas.json").string() +
+                 " cannot be read; pictures come from their own files");
+        return;
+    }
+    std::map<std::string, std::shared_ptr<SurfaceTexture>> pages;
+    for (const auto& [name, page] : doc["pages"].items()) {
+        const nlohmann::json& size = page["size"];
+        if (!page["file"].is_string() || !size.is_array() || size.size() != 2) {
+            continue;
+        }
+        pages[name] = std::make_shared<SurfaceTexture>(folder / page["file"].get<std::string>(),
+                                                       size[0].get<int>(), size[1].get<int>());
+    }
+    for (const auto& [name, entry] : doc["sprites"].items()) {
+        const nlohmann::json& rect = entry["rect"];
+        auto page = entry["page"].is_string() ? pages.find(entry["page"].get<std::string>()) : pages.end();
+        if (page == pages.end() || !rect.is_array() || rect.size() != 4) {
+            continue;
+        }
+        AtlasRegion region;
+        region.page = page->second;
+        region.x = rect[0].get<int>();
+        region.y = rect[1].get<int>();
+        region.width = rect[2].get<int>();
+        region.height = rect[3].get<int>();
+        if (const auto border = entry.find("border");
+            border != entry.end() && border->is_array() && border->size() == 4) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                region.border[i] = (*border)[i].get<float>();
+            }
+        }
+        if (const auto ppu = entry.find("pixelsPerUnit"); ppu != entry.end() && ppu->is_number()) {
+            region.pixelsPerUnit = ppu->get<float>();
+        }
+        state.atlas.emplace(name, std::move(region));
+    }
 }
 
 void readSidecar(const std::filesystem::path& file, Sprite& sprite) {
@@ -214,6 +278,8 @@ SDL_Surface* SurfaceTexture::graySurface() const {
 void Resources::setRoot(const std::filesystem::path& root) {
     res().root = root;
     res().rootSet = true;
+    res().atlas.clear();
+    res().atlasRead = false;
 }
 
 const std::filesystem::path& Resources::root() {
@@ -228,6 +294,24 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
     auto& cache = res().sprites;
     if (auto it = cache.find(path); it != cache.end()) {
         return it->second;
+    }
+    readAtlas();
+    if (auto it = res().atlas.find(path); it != res().atlas.end()) {
+        const AtlasRegion& region = it->second;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = path;
+        sprite->texture = region.page;
+        sprite->x = region.x;
+        sprite->y = region.y;
+        sprite->width = region.width;
+        sprite->height = region.height;
+        sprite->borderLeft = region.border[0];
+        sprite->borderBottom = region.border[1];
+        sprite->borderRight = region.border[2];
+        sprite->borderTop = region.border[3];
+        sprite->pixelsPerUnit = region.pixelsPerUnit;
+        cache.emplace(std::string(path), sprite);
+        return sprite;
     }
     std::optional<std::filesystem::path> file = locate(path, {".png"});
     if (!file) {
@@ -366,6 +450,8 @@ GameObject* Resources::instantiate(std::string_view path, Transform* parent) {
 
 void Resources::clearCache() {
     res().sprites.clear();
+    res().atlas.clear();
+    res().atlasRead = false;
     res().fonts.clear();
     res().audio.clear();
     res().reportedMissing.clear();

@@ -42,6 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, int logicalWidth, int logicalHeight
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
     m_BackendName = info.name != nullptr ? info.name : "window";
+    m_BatchQuads = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 SdlRenderer::SdlRenderer(int width, int height)
@@ -77,6 +78,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
+    flushQuads();
     m_Stats = {};
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
@@ -105,28 +107,108 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool grayscale) {
     return uploaded;
 }
 
+namespace {
+
+// Texture coordinates of pixel edge `x` of `size` for the software renderer, which turns a quad
+// back into a copy by truncating u * size: `atLeast` makes the product land on the edge or just
+// above it, else on it or just below (for the far edge of a flipped quad, whose width comes out
+// negative).
+float edge(int x, int size, bool atLeast) {
+    const float n = static_cast<float>(size);
+    const float target = static_cast<float>(x);
+    float u = target / n;
+    while (atLeast ? u * n < target : u * n > target) {
+        u = std::nextafter(u, atLeast ? 2.0f : -1.0f);
+    }
+    return u;
+}
+
+} // namespace
+
 void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect dst, float degrees,
                               Color tint, bool grayscale, bool flipX, bool flipY) {
     SDL_Texture* t = textureFor(texture, grayscale);
     if (t == nullptr || tint.a <= 0.0f || dst.w == 0.0f || dst.h == 0.0f) {
         return;
     }
+    if (!m_BatchQuads) {
+        copy(t, src, dst, degrees, tint, flipX, flipY);
+        return;
+    }
+    if (t != m_QuadTexture) {
+        flushQuads();
+        m_QuadTexture = t;
+    }
+    const int sx0 = static_cast<int>(std::lround(src.x));
+    const int sy0 = static_cast<int>(std::lround(src.y));
+    const int sx1 = sx0 + static_cast<int>(std::lround(src.w));
+    const int sy1 = sy0 + static_cast<int>(std::lround(src.h));
+    const int tw = texture.width();
+    const int th = texture.height();
+    // The top-left corner on screen shows (left, top) of the source, or the far side when flipped.
+    const float uLeft = flipX ? edge(sx1, tw, true) : edge(sx0, tw, true);
+    const float uRight = flipX ? edge(sx0, tw, false) : edge(sx1, tw, true);
+    const float vTop = flipY ? edge(sy1, th, true) : edge(sy0, th, true);
+    const float vBottom = flipY ? edge(sy0, th, false) : edge(sy1, th, true);
+    SDL_FPoint corners[4] = {
+        {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+    if (degrees != 0.0f) {
+        // Clockwise on screen (y down) about the centre of dst.
+        const float rad = degrees * Mathf::Deg2Rad;
+        const float c = std::cos(rad);
+        const float sn = std::sin(rad);
+        const float cx = dst.x + dst.w * 0.5f;
+        const float cy = dst.y + dst.h * 0.5f;
+        for (SDL_FPoint& p : corners) {
+            const float dx = p.x - cx;
+            const float dy = p.y - cy;
+            p = {cx + dx * c - dy * sn, cy + dx * sn + dy * c};
+        }
+    }
+    const SDL_Color color{byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+    const SDL_FPoint uv[4] = {{uLeft, vTop}, {uRight, vTop}, {uRight, vBottom}, {uLeft, vBottom}};
+    const int base = static_cast<int>(m_Quads.size());
+    for (int i = 0; i < 4; ++i) {
+        m_Quads.push_back({corners[i], color, uv[i]});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        m_QuadIndices.push_back(base + i);
+    }
+}
+
+void SdlRenderer::copy(SDL_Texture* t, ScreenRect src, ScreenRect dst, float degrees, Color tint, bool flipX,
+                       bool flipY) {
     SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(t, byte(tint.a));
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     SDL_FRect d = toSdl(dst);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    ++m_Stats.drawCalls;
     if (degrees == 0.0f && flip == 0) {
-        ++m_Stats.drawCalls;
         SDL_RenderCopyF(m_Renderer, t, &s, &d);
     } else {
-        ++m_Stats.drawCalls;
         SDL_RenderCopyExF(m_Renderer, t, &s, &d, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
+void SdlRenderer::flushQuads() {
+    if (m_QuadIndices.empty()) {
+        return;
+    }
+    // Geometry is tinted by its vertices alone.
+    SDL_SetTextureColorMod(m_QuadTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_QuadTexture, 255);
+    ++m_Stats.drawCalls;
+    SDL_RenderGeometry(m_Renderer, m_QuadTexture, m_Quads.data(), static_cast<int>(m_Quads.size()),
+                       m_QuadIndices.data(), static_cast<int>(m_QuadIndices.size()));
+    m_Quads.clear();
+    m_QuadIndices.clear();
+    m_QuadTexture = nullptr;
+}
+
 void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, bool grayscale) {
+    flushQuads();
     if (vertices.size() < 3) {
         return;
     }
@@ -150,6 +232,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
 }
 
 void SdlRenderer::fillRect(ScreenRect rect, Color color) {
+    flushQuads();
     SDL_SetRenderDrawColor(m_Renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     SDL_FRect r = toSdl(rect);
     ++m_Stats.drawCalls;
@@ -297,6 +380,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
     if (!style.font || text.empty() || color.a <= 0.0f) {
         return;
     }
+    flushQuads();
     TextEntry& entry = textEntry(text, style);
     if (!renderText(entry, style) || entry.image.width <= 0 || entry.image.height <= 0) {
         return;
@@ -327,6 +411,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
 }
 
 void SdlRenderer::applyClip() {
+    flushQuads();
     if (m_Clips.empty()) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
     } else {
@@ -356,6 +441,7 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::endFrame() {
+    flushQuads();
     if (m_Surface == nullptr) {
         SDL_RenderPresent(m_Renderer);
     } else {
@@ -365,6 +451,7 @@ void SdlRenderer::endFrame() {
 
 std::vector<std::uint8_t> SdlRenderer::readPixels() {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 3);
+    flushQuads();
     SDL_RenderFlush(m_Renderer);
     if (m_Surface != nullptr) {
         SDL_LockSurface(m_Surface);

@@ -87,6 +87,12 @@ private:
     TextEntry& textEntry(const std::string& text, const TextStyle& style);
     bool renderText(TextEntry& entry, const TextStyle& style);
     void applyClip();
+    // On a GPU, textured quads in a row with the same texture are drawn in one call; anything else
+    // drawn, a clip change or the end of the frame draws them first, so painter order is kept. The
+    // software renderer would only split such a call into copies again, so it is given the copies.
+    void copy(SDL_Texture* t, ScreenRect src, ScreenRect dst, float degrees, Color tint, bool flipX,
+              bool flipY);
+    void flushQuads();
 
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // headless only
@@ -102,7 +108,10 @@ private:
     RenderStats m_Stats;
     std::vector<SDL_Rect> m_Clips;
     std::vector<SDL_Vertex> m_Scratch;
-    std::vector<int> m_Indices;
+    bool m_BatchQuads = false;
+    SDL_Texture* m_QuadTexture = nullptr;
+    std::vector<SDL_Vertex> m_Quads;
+    std::vector<int> m_QuadIndices;
 };
 
 } // namespace roadlet::engine
