@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -18,9 +20,19 @@ namespace {
 
 std::atomic<std::uint64_t> g_NextTextureId{1};
 
+// Where a picture of the atlas lies; its page is decoded when a picture of it is first drawn.
+struct AtlasRegion {
+    std::shared_ptr<SurfaceTexture> page;
+    int x = 0, y = 0, width = 0, height = 0;
+    float border[4] = {0, 0, 0, 0}; // left, bottom, right, top
+    float pixelsPerUnit = 100.0f;
+};
+
 struct ResourceState {
     std::filesystem::path root;
     bool rootSet = false;
+    bool atlasRead = false;
+    std::map<std::string, AtlasRegion, std::less<>> atlas;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts;
     std::map<std::string, std::shared_ptr<const Material>, std::less<>> materials;
@@ -59,6 +71,87 @@ std::optional<std::filesystem::path> locate(std::string_view path,
         }
     }
     return std::nullopt;
+}
+
+// A PNG file's size from its header (the signature and the first chunk, which must be IHDR), so
+// that a picture can be laid out before its pixels are decoded.
+std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        problem = "too short for a PNG file";
+        return std::nullopt;
+    }
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        problem = "not a PNG file";
+        return std::nullopt;
+    }
+    auto be32 = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+    };
+    std::uint32_t w = be32(16);
+    std::uint32_t h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        problem = "a PNG file of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The atlas manifest (atlas/atlas.json, made by tools/art/atlas.py), read once. Without it every
+// picture comes from its own file.
+void readAtlas() {
+    ResourceState& state = res();
+    if (state.atlasRead) {
+        return;
+    }
+    state.atlasRead = true;
+    std::filesystem::path folder = Resources::root() / "atlas";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / "atlas.json", ec)) {
+        return;
+    }
+    std::optional<std::string> text = readTextFile(folder / "atlas.json");
+    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (doc.is_discarded() || !doc.is_object() || !doc["pages"].is_object() || !doc["sprites"].is_object()) {
+        logError("the atlas manifest " + (folder / "atlas.json").string() +
+                 " cannot be read; pictures come from their own files");
+        return;
+    }
+    std::map<std::string, std::shared_ptr<SurfaceTexture>> pages;
+    for (const auto& [name, page] : doc["pages"].items()) {
+        const nlohmann::json& size = page["size"];
+        if (!page["file"].is_string() || !size.is_array() || size.size() != 2) {
+            continue;
+        }
+        pages[name] = std::make_shared<SurfaceTexture>(folder / page["file"].get<std::string>(),
+                                                       size[0].get<int>(), size[1].get<int>());
+    }
+    for (const auto& [name, entry] : doc["sprites"].items()) {
+        const nlohmann::json& rect = entry["rect"];
+        auto page = entry["page"].is_string() ? pages.find(entry["page"].get<std::string>()) : pages.end();
+        if (page == pages.end() || !rect.is_array() || rect.size() != 4) {
+            continue;
+        }
+        AtlasRegion region;
+        region.page = page->second;
+        region.x = rect[0].get<int>();
+        region.y = rect[1].get<int>();
+        region.width = rect[2].get<int>();
+        region.height = rect[3].get<int>();
+        if (const auto border = entry.find("border");
+            border != entry.end() && border->is_array() && border->size() == 4) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                region.border[i] = (*border)[i].get<float>();
+            }
+        }
+        if (const auto ppu = entry.find("pixelsPerUnit"); ppu != entry.end() && ppu->is_number()) {
+            region.pixelsPerUnit = ppu->get<float>();
+        }
+        state.atlas.emplace(name, std::move(region));
+    }
 }
 
 void readSidecar(const std::filesystem::path& file, Sprite& sprite) {
@@ -117,7 +210,18 @@ bool ensureSdlTtf() {
     return ok;
 }
 
-SurfaceTexture::SurfaceTexture(SDL_Surface* surface) {
+SurfaceTexture::SurfaceTexture(SDL_Surface* surface) : m_Tried(true) {
+    adopt(surface);
+    if (m_Surface != nullptr) {
+        m_Width = m_Surface->w;
+        m_Height = m_Surface->h;
+    }
+}
+
+SurfaceTexture::SurfaceTexture(std::filesystem::path file, int width, int height)
+    : m_File(std::move(file)), m_Width(width), m_Height(height) {}
+
+void SurfaceTexture::adopt(SDL_Surface* surface) const {
     if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
@@ -126,13 +230,34 @@ SurfaceTexture::SurfaceTexture(SDL_Surface* surface) {
     m_Surface = surface;
 }
 
+SDL_Surface* SurfaceTexture::surface() const {
+    if (m_Tried) {
+        return m_Surface;
+    }
+    m_Tried = true;
+    if (!ensureSdlImage()) {
+        return nullptr;
+    }
+    adopt(IMG_Load(m_File.c_str()));
+    if (m_Surface == nullptr) {
+        logError("cannot read the picture " + m_File.string() + ": " + IMG_GetError());
+    } else if (m_Surface->w != m_Width || m_Surface->h != m_Height) {
+        logError("the picture " + m_File.string() + " is " + std::to_string(m_Surface->w) + "x" +
+                 std::to_string(m_Surface->h) + ", its header said " + std::to_string(m_Width) + "x" +
+                 std::to_string(m_Height));
+        SDL_FreeSurface(m_Surface);
+        m_Surface = nullptr;
+    }
+    return m_Surface;
+}
+
 SurfaceTexture::~SurfaceTexture() {
     SDL_FreeSurface(m_Surface);
     SDL_FreeSurface(m_Gray);
 }
 
 SDL_Surface* SurfaceTexture::graySurface() const {
-    if (m_Gray == nullptr && m_Surface != nullptr) {
+    if (m_Gray == nullptr && surface() != nullptr) {
         m_Gray = SDL_ConvertSurfaceFormat(m_Surface, SDL_PIXELFORMAT_RGBA32, 0);
         if (m_Gray != nullptr) {
             SDL_LockSurface(m_Gray);
@@ -153,6 +278,8 @@ SDL_Surface* SurfaceTexture::graySurface() const {
 void Resources::setRoot(const std::filesystem::path& root) {
     res().root = root;
     res().rootSet = true;
+    res().atlas.clear();
+    res().atlasRead = false;
 }
 
 const std::filesystem::path& Resources::root() {
@@ -168,24 +295,36 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) {
         return it->second;
     }
+    readAtlas();
+    if (auto it = res().atlas.find(path); it != res().atlas.end()) {
+        const AtlasRegion& region = it->second;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = path;
+        sprite->texture = region.page;
+        sprite->x = region.x;
+        sprite->y = region.y;
+        sprite->width = region.width;
+        sprite->height = region.height;
+        sprite->borderLeft = region.border[0];
+        sprite->borderBottom = region.border[1];
+        sprite->borderRight = region.border[2];
+        sprite->borderTop = region.border[3];
+        sprite->pixelsPerUnit = region.pixelsPerUnit;
+        cache.emplace(std::string(path), sprite);
+        return sprite;
+    }
     std::optional<std::filesystem::path> file = locate(path, {".png"});
     if (!file) {
         reportMissing("picture", path);
         return nullptr;
     }
-    if (!ensureSdlImage()) {
+    std::string problem;
+    std::optional<std::pair<int, int>> size = pngSize(*file, problem);
+    if (!size) {
+        reportMissing("picture", path, problem);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(file->c_str());
-    if (surface == nullptr) {
-        reportMissing("picture", path, IMG_GetError());
-        return nullptr;
-    }
-    auto texture = std::make_shared<SurfaceTexture>(surface);
-    if (texture->surface() == nullptr) {
-        reportMissing("picture", path, "unsupported pixel format");
-        return nullptr;
-    }
+    auto texture = std::make_shared<SurfaceTexture>(*file, size->first, size->second);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = path;
     sprite->texture = texture;
@@ -311,6 +450,8 @@ GameObject* Resources::instantiate(std::string_view path, Transform* parent) {
 
 void Resources::clearCache() {
     res().sprites.clear();
+    res().atlas.clear();
+    res().atlasRead = false;
     res().fonts.clear();
     res().audio.clear();
     res().reportedMissing.clear();

@@ -42,6 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, int logicalWidth, int logicalHeight
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
     m_BackendName = info.name != nullptr ? info.name : "window";
+    m_BatchQuads = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 SdlRenderer::SdlRenderer(int width, int height)
@@ -63,9 +64,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : m_Textures) {
         SDL_DestroyTexture(texture);
     }
-    for (auto& entry : m_TextLru) {
-        SDL_DestroyTexture(entry.second.fill);
-        SDL_DestroyTexture(entry.second.outline);
+    for (TextEntry& entry : m_TextLru) {
+        SDL_DestroyTexture(entry.image.fill);
+        SDL_DestroyTexture(entry.image.outline);
     }
     for (auto& [key, font] : m_Fonts) {
         TTF_CloseFont(font);
@@ -77,6 +78,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
+    flushQuads();
+    m_Stats = {};
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, byte(clear.r), byte(clear.g), byte(clear.b), 255);
@@ -92,16 +95,35 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool grayscale) {
     if (surfaceTexture == nullptr) {
         return nullptr;
     }
+    // A picture that cannot be decoded has said so; it is remembered as nothing to draw.
     SDL_Surface* surface = grayscale ? surfaceTexture->graySurface() : surfaceTexture->surface();
     SDL_Texture* uploaded = surface != nullptr ? SDL_CreateTextureFromSurface(m_Renderer, surface) : nullptr;
-    if (uploaded == nullptr) {
+    if (surface != nullptr && uploaded == nullptr) {
         logError(std::string("cannot upload a picture: ") + SDL_GetError());
-    } else {
+    } else if (uploaded != nullptr) {
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     }
     m_Textures.emplace(key, uploaded);
     return uploaded;
 }
+
+namespace {
+
+// Texture coordinates of pixel edge `x` of `size` for the software renderer, which turns a quad
+// back into a copy by truncating u * size: `atLeast` makes the product land on the edge or just
+// above it, else on it or just below (for the far edge of a flipped quad, whose width comes out
+// negative).
+float edge(int x, int size, bool atLeast) {
+    const float n = static_cast<float>(size);
+    const float target = static_cast<float>(x);
+    float u = target / n;
+    while (atLeast ? u * n < target : u * n > target) {
+        u = std::nextafter(u, atLeast ? 2.0f : -1.0f);
+    }
+    return u;
+}
+
+} // namespace
 
 void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect dst, float degrees,
                               Color tint, bool grayscale, bool flipX, bool flipY) {
@@ -109,12 +131,60 @@ void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect
     if (t == nullptr || tint.a <= 0.0f || dst.w == 0.0f || dst.h == 0.0f) {
         return;
     }
+    if (!m_BatchQuads) {
+        copy(t, src, dst, degrees, tint, flipX, flipY);
+        return;
+    }
+    if (t != m_QuadTexture) {
+        flushQuads();
+        m_QuadTexture = t;
+    }
+    const int sx0 = static_cast<int>(std::lround(src.x));
+    const int sy0 = static_cast<int>(std::lround(src.y));
+    const int sx1 = sx0 + static_cast<int>(std::lround(src.w));
+    const int sy1 = sy0 + static_cast<int>(std::lround(src.h));
+    const int tw = texture.width();
+    const int th = texture.height();
+    // The top-left corner on screen shows (left, top) of the source, or the far side when flipped.
+    const float uLeft = flipX ? edge(sx1, tw, true) : edge(sx0, tw, true);
+    const float uRight = flipX ? edge(sx0, tw, false) : edge(sx1, tw, true);
+    const float vTop = flipY ? edge(sy1, th, true) : edge(sy0, th, true);
+    const float vBottom = flipY ? edge(sy0, th, false) : edge(sy1, th, true);
+    SDL_FPoint corners[4] = {
+        {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+    if (degrees != 0.0f) {
+        // Clockwise on screen (y down) about the centre of dst.
+        const float rad = degrees * Mathf::Deg2Rad;
+        const float c = std::cos(rad);
+        const float sn = std::sin(rad);
+        const float cx = dst.x + dst.w * 0.5f;
+        const float cy = dst.y + dst.h * 0.5f;
+        for (SDL_FPoint& p : corners) {
+            const float dx = p.x - cx;
+            const float dy = p.y - cy;
+            p = {cx + dx * c - dy * sn, cy + dx * sn + dy * c};
+        }
+    }
+    const SDL_Color color{byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+    const SDL_FPoint uv[4] = {{uLeft, vTop}, {uRight, vTop}, {uRight, vBottom}, {uLeft, vBottom}};
+    const int base = static_cast<int>(m_Quads.size());
+    for (int i = 0; i < 4; ++i) {
+        m_Quads.push_back({corners[i], color, uv[i]});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        m_QuadIndices.push_back(base + i);
+    }
+}
+
+void SdlRenderer::copy(SDL_Texture* t, ScreenRect src, ScreenRect dst, float degrees, Color tint, bool flipX,
+                       bool flipY) {
     SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(t, byte(tint.a));
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     SDL_FRect d = toSdl(dst);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    ++m_Stats.drawCalls;
     if (degrees == 0.0f && flip == 0) {
         SDL_RenderCopyF(m_Renderer, t, &s, &d);
     } else {
@@ -122,7 +192,23 @@ void SdlRenderer::drawTexture(const Texture& texture, ScreenRect src, ScreenRect
     }
 }
 
+void SdlRenderer::flushQuads() {
+    if (m_QuadIndices.empty()) {
+        return;
+    }
+    // Geometry is tinted by its vertices alone.
+    SDL_SetTextureColorMod(m_QuadTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_QuadTexture, 255);
+    ++m_Stats.drawCalls;
+    SDL_RenderGeometry(m_Renderer, m_QuadTexture, m_Quads.data(), static_cast<int>(m_Quads.size()),
+                       m_QuadIndices.data(), static_cast<int>(m_QuadIndices.size()));
+    m_Quads.clear();
+    m_QuadIndices.clear();
+    m_QuadTexture = nullptr;
+}
+
 void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, bool grayscale) {
+    flushQuads();
     if (vertices.size() < 3) {
         return;
     }
@@ -141,12 +227,15 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         m_Scratch[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
         m_Scratch[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    ++m_Stats.drawCalls;
     SDL_RenderGeometry(m_Renderer, t, m_Scratch.data(), static_cast<int>(m_Scratch.size()), nullptr, 0);
 }
 
 void SdlRenderer::fillRect(ScreenRect rect, Color color) {
+    flushQuads();
     SDL_SetRenderDrawColor(m_Renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     SDL_FRect r = toSdl(rect);
+    ++m_Stats.drawCalls;
     SDL_RenderFillRectF(m_Renderer, &r);
 }
 
@@ -154,10 +243,15 @@ TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
     if (!ensureSdlTtf()) {
         return nullptr;
     }
-    std::string key = font.file.string() + "#" + std::to_string(pixelSize) + "#" + std::to_string(outline);
+    FontKey key{font.file.native(), pixelSize, outline};
     if (auto it = m_Fonts.find(key); it != m_Fonts.end()) {
         return it->second;
     }
+    auto file = std::find(m_FontFiles.begin(), m_FontFiles.end(), key.file);
+    if (file == m_FontFiles.end()) {
+        file = m_FontFiles.insert(m_FontFiles.end(), font.file.native());
+    }
+    key.file = *file;
     TTF_Font* opened = TTF_OpenFont(font.file.c_str(), std::max(1, pixelSize));
     if (opened == nullptr) {
         logError("cannot open the font " + font.file.string() + ": " + TTF_GetError());
@@ -168,37 +262,83 @@ TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
     return opened;
 }
 
+std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    for (std::size_t part : {std::hash<std::string_view>{}(k.file), static_cast<std::size_t>(k.pixelSize),
+                             static_cast<std::size_t>(k.outline), static_cast<std::size_t>(k.wrapWidth)}) {
+        h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+SdlRenderer::TextKey SdlRenderer::textKey(const std::string& text, const TextStyle& style) {
+    return {style.font->file.native(), style.pixelSize, static_cast<int>(std::lround(style.outlineWidth)),
+            style.wrapWidth, text};
+}
+
+SdlRenderer::TextEntry& SdlRenderer::textEntry(const std::string& text, const TextStyle& style) {
+    TextKey key = textKey(text, style);
+    if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
+        m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
+        return *it->second;
+    }
+    TextEntry& entry = m_TextLru.emplace_front();
+    entry.file = key.file;
+    entry.text = key.text;
+    entry.key = key;
+    entry.key.file = entry.file;
+    entry.key.text = entry.text;
+    m_TextIndex.emplace(entry.key, m_TextLru.begin());
+    while (m_TextLru.size() > kTextCacheSize) {
+        TextEntry& last = m_TextLru.back();
+        SDL_DestroyTexture(last.image.fill);
+        SDL_DestroyTexture(last.image.outline);
+        m_TextIndex.erase(last.key);
+        m_TextLru.pop_back();
+    }
+    return entry;
+}
+
 Vector2 SdlRenderer::measureText(const std::string& text, const TextStyle& style) {
     if (!style.font || text.empty()) {
         return {};
     }
+    TextEntry& entry = textEntry(text, style);
+    if (entry.measured) {
+        return entry.size;
+    }
+    entry.measured = true;
     if (style.wrapWidth > 0) {
-        const TextImage* image = textImage(text, style);
-        return image != nullptr ? Vector2(static_cast<float>(image->width), static_cast<float>(image->height))
-                                : Vector2{};
+        // Wrapped text is as big as its picture.
+        if (renderText(entry, style)) {
+            entry.size = {static_cast<float>(entry.image.width), static_cast<float>(entry.image.height)};
+        }
+        return entry.size;
     }
     TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
     int w = 0;
     int h = 0;
+    ++m_Stats.textShaped;
     if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
-        return {};
+        return entry.size;
     }
-    int outline = static_cast<int>(std::lround(style.outlineWidth));
-    return {static_cast<float>(w + 2 * outline), static_cast<float>(h + 2 * outline)};
+    int outline = entry.key.outline;
+    entry.size = {static_cast<float>(w + 2 * outline), static_cast<float>(h + 2 * outline)};
+    return entry.size;
 }
 
-const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, const TextStyle& style) {
-    int outline = static_cast<int>(std::lround(style.outlineWidth));
-    std::string key = style.font->file.string() + "|" + std::to_string(style.pixelSize) + "|" +
-                      std::to_string(outline) + "|" + std::to_string(style.wrapWidth) + "|" + text;
-    if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
-        m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
-        return &it->second->second;
+// Draws the entry's text into its pictures, once: a failed text is not tried again every frame.
+bool SdlRenderer::renderText(TextEntry& entry, const TextStyle& style) {
+    if (entry.drawn) {
+        return entry.image.fill != nullptr;
     }
+    entry.drawn = true;
     TTF_Font* font = fontFor(*style.font, style.pixelSize, 0);
     if (font == nullptr) {
-        return nullptr;
+        return false;
     }
+    ++m_Stats.textShaped;
+    const std::string& text = entry.text;
     SDL_Color white{255, 255, 255, 255};
     auto render = [&](TTF_Font* f) {
         return style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
@@ -208,9 +348,10 @@ const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, co
     SDL_Surface* fill = render(font);
     if (fill == nullptr) {
         logError("cannot draw the text \"" + text + "\": " + TTF_GetError());
-        return nullptr;
+        return false;
     }
-    TextImage image;
+    const int outline = entry.key.outline;
+    TextImage& image = entry.image;
     image.outlinePx = outline;
     image.width = fill->w + 2 * outline;
     image.height = fill->h + 2 * outline;
@@ -231,16 +372,7 @@ const SdlRenderer::TextImage* SdlRenderer::textImage(const std::string& text, co
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
     }
-    m_TextLru.emplace_front(key, image);
-    m_TextIndex[key] = m_TextLru.begin();
-    while (m_TextLru.size() > kTextCacheSize) {
-        auto& last = m_TextLru.back();
-        SDL_DestroyTexture(last.second.fill);
-        SDL_DestroyTexture(last.second.outline);
-        m_TextIndex.erase(last.first);
-        m_TextLru.pop_back();
-    }
-    return &m_TextLru.front().second;
+    return image.fill != nullptr;
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, ScreenRect dst, float degrees,
@@ -248,10 +380,12 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
     if (!style.font || text.empty() || color.a <= 0.0f) {
         return;
     }
-    const TextImage* image = textImage(text, style);
-    if (image == nullptr || image->fill == nullptr || image->width <= 0 || image->height <= 0) {
+    flushQuads();
+    TextEntry& entry = textEntry(text, style);
+    if (!renderText(entry, style) || entry.image.width <= 0 || entry.image.height <= 0) {
         return;
     }
+    const TextImage* image = &entry.image;
     float kx = dst.w / static_cast<float>(image->width);
     float ky = dst.h / static_cast<float>(image->height);
     SDL_FRect whole{dst.x, dst.y, dst.w, dst.h};
@@ -260,6 +394,7 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
         SDL_SetTextureColorMod(image->outline, byte(style.outlineColor.r), byte(style.outlineColor.g),
                                byte(style.outlineColor.b));
         SDL_SetTextureAlphaMod(image->outline, byte(style.outlineColor.a * color.a));
+        ++m_Stats.drawCalls;
         SDL_RenderCopyExF(m_Renderer, image->outline, nullptr, &whole, degrees, &centre, SDL_FLIP_NONE);
     }
     int fw = 0;
@@ -271,10 +406,12 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, Scre
     SDL_FPoint innerCentre{centre.x - ox, centre.y - oy};
     SDL_SetTextureColorMod(image->fill, byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(image->fill, byte(color.a));
+    ++m_Stats.drawCalls;
     SDL_RenderCopyExF(m_Renderer, image->fill, nullptr, &inner, degrees, &innerCentre, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::applyClip() {
+    flushQuads();
     if (m_Clips.empty()) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
     } else {
@@ -304,6 +441,7 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::endFrame() {
+    flushQuads();
     if (m_Surface == nullptr) {
         SDL_RenderPresent(m_Renderer);
     } else {
@@ -313,6 +451,7 @@ void SdlRenderer::endFrame() {
 
 std::vector<std::uint8_t> SdlRenderer::readPixels() {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 3);
+    flushQuads();
     SDL_RenderFlush(m_Renderer);
     if (m_Surface != nullptr) {
         SDL_LockSurface(m_Surface);

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace roadlet::engine {
@@ -40,9 +41,17 @@ public:
     void popClip() override;
     void endFrame() override;
     std::vector<std::uint8_t> readPixels() override;
+    RenderStats stats() const override { return m_Stats; }
 
 private:
     SDL_Texture* textureFor(const Texture& texture, bool grayscale);
+    // Fonts by file, pixel size and outline; looked up without building a key.
+    struct FontKey {
+        std::string_view file;
+        int pixelSize = 0;
+        int outline = 0;
+        auto operator<=>(const FontKey&) const = default;
+    };
     TTF_Font* fontFor(const Font& font, int pixelSize, int outline);
     struct TextImage {
         SDL_Texture* fill = nullptr;
@@ -51,8 +60,39 @@ private:
         int height = 0;
         int outlinePx = 0;
     };
-    const TextImage* textImage(const std::string& text, const TextStyle& style);
+    // A text in one style: what it measures and, once drawn, its pictures. The key's views point
+    // into the entry's own strings, so a lookup builds nothing.
+    struct TextKey {
+        std::string_view file;
+        int pixelSize = 0;
+        int outline = 0;
+        int wrapWidth = 0;
+        std::string_view text;
+        bool operator==(const TextKey&) const = default;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& k) const;
+    };
+    struct TextEntry {
+        std::string file;
+        std::string text;
+        TextKey key;
+        bool measured = false;
+        Vector2 size;
+        bool drawn = false;
+        TextImage image;
+    };
+    using TextList = std::list<TextEntry>;
+    static TextKey textKey(const std::string& text, const TextStyle& style);
+    TextEntry& textEntry(const std::string& text, const TextStyle& style);
+    bool renderText(TextEntry& entry, const TextStyle& style);
     void applyClip();
+    // On a GPU, textured quads in a row with the same texture are drawn in one call; anything else
+    // drawn, a clip change or the end of the frame draws them first, so painter order is kept. The
+    // software renderer would only split such a call into copies again, so it is given the copies.
+    void copy(SDL_Texture* t, ScreenRect src, ScreenRect dst, float degrees, Color tint, bool flipX,
+              bool flipY);
+    void flushQuads();
 
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // headless only
@@ -60,13 +100,18 @@ private:
     int m_Height = 0;
     std::string m_BackendName;
     std::unordered_map<std::uint64_t, SDL_Texture*> m_Textures;
-    std::map<std::string, TTF_Font*> m_Fonts;
-    // Text pictures, most recently used first; bounded so that changing texts do not pile up.
-    std::list<std::pair<std::string, TextImage>> m_TextLru;
-    std::unordered_map<std::string, std::list<std::pair<std::string, TextImage>>::iterator> m_TextIndex;
+    std::list<std::string> m_FontFiles; // what the font keys' views point at
+    std::map<FontKey, TTF_Font*> m_Fonts;
+    // Texts, most recently used first; bounded so that changing texts do not pile up.
+    TextList m_TextLru;
+    std::unordered_map<TextKey, TextList::iterator, TextKeyHash> m_TextIndex;
+    RenderStats m_Stats;
     std::vector<SDL_Rect> m_Clips;
     std::vector<SDL_Vertex> m_Scratch;
-    std::vector<int> m_Indices;
+    bool m_BatchQuads = false;
+    SDL_Texture* m_QuadTexture = nullptr;
+    std::vector<SDL_Vertex> m_Quads;
+    std::vector<int> m_QuadIndices;
 };
 
 } // namespace roadlet::engine

@@ -1,10 +1,13 @@
 #pragma once
 // The engine's textures: pixels in an SDL surface (RGBA, 8 bits a channel), uploaded by each
-// renderer on first use.
+// renderer on first use. A texture from a picture file knows its size from the file's header and
+// decodes the file when it is first drawn, so start-up reads no pixels the first screen does not show.
 
 #include "engine/Resources.h"
 
 #include <SDL.h>
+
+#include <filesystem>
 
 namespace roadlet::engine {
 
@@ -12,18 +15,28 @@ class SurfaceTexture final : public Texture {
 public:
     // Takes ownership of the surface (converted to RGBA32 when it is not already).
     explicit SurfaceTexture(SDL_Surface* surface);
+    // The picture in `file`, `width` x `height` pixels as its header says, decoded on first use.
+    SurfaceTexture(std::filesystem::path file, int width, int height);
     ~SurfaceTexture() override;
     SurfaceTexture(const SurfaceTexture&) = delete;
     SurfaceTexture& operator=(const SurfaceTexture&) = delete;
 
-    int width() const override { return m_Surface != nullptr ? m_Surface->w : 0; }
-    int height() const override { return m_Surface != nullptr ? m_Surface->h : 0; }
-    SDL_Surface* surface() const { return m_Surface; }
+    int width() const override { return m_Width; }
+    int height() const override { return m_Height; }
+    // The pixels; null when the file cannot be read (said once in the log).
+    SDL_Surface* surface() const;
     // The same pixels in grey (made on first use).
     SDL_Surface* graySurface() const;
+    bool decoded() const { return m_Surface != nullptr; }
 
 private:
-    SDL_Surface* m_Surface = nullptr;
+    void adopt(SDL_Surface* surface) const;
+
+    std::filesystem::path m_File;
+    int m_Width = 0;
+    int m_Height = 0;
+    mutable bool m_Tried = false;
+    mutable SDL_Surface* m_Surface = nullptr;
     mutable SDL_Surface* m_Gray = nullptr;
 };
 

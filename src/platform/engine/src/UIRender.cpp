@@ -183,7 +183,8 @@ struct UiWalker {
 
 void renderUI(Renderer& renderer) {
     Screen::setSize(renderer.width(), renderer.height());
-    UiPainter painter(renderer);
+    static std::vector<Vertex> scratch;
+    UiPainter painter(renderer, scratch);
     UiWalker walker;
     walker.painter = &painter;
     for (Canvas* canvas : rootCanvasesInOrder()) {

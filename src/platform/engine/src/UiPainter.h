@@ -11,7 +11,8 @@ namespace roadlet::engine {
 
 class UiPainter {
 public:
-    explicit UiPainter(Renderer& renderer) : m_Renderer(renderer) {}
+    // `scratch`: vertex space kept by the caller from frame to frame, so steady frames do not allocate.
+    UiPainter(Renderer& renderer, std::vector<Vertex>& scratch) : m_Renderer(renderer), m_Vertices(scratch) {}
 
     Renderer& renderer() const { return m_Renderer; }
     const UiAffine& transform() const { return *m_Transform; }
@@ -22,14 +23,14 @@ public:
     // One textured quad (flat colour without a texture): the local rectangle `r` showing texture
     // pixels `src`.
     void quad(Rect r, ScreenRect src, const Texture* texture, Color color, bool gray);
-    // Scratch space for triangles, kept from call to call so steady frames do not allocate.
+    // Scratch space for triangles.
     std::vector<Vertex>& vertices() { return m_Vertices; }
 
 private:
     Renderer& m_Renderer;
     const UiAffine* m_Transform = nullptr;
     float m_CanvasFactor = 1.0f;
-    std::vector<Vertex> m_Vertices;
+    std::vector<Vertex>& m_Vertices;
 };
 
 } // namespace roadlet::engine

@@ -32,6 +32,12 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
+// What the renderer did since the last beginFrame, for tests and measurements.
+struct RenderStats {
+    int drawCalls = 0;  // calls into SDL that draw (copies, geometry, filled rectangles)
+    int textShaped = 0; // texts measured or drawn into a picture by SDL_ttf (not from the cache)
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -59,6 +65,8 @@ public:
     virtual void pushClip(ScreenRect rect) = 0;
     virtual void popClip() = 0;
     virtual void endFrame() = 0;
+
+    virtual RenderStats stats() const { return {}; }
 
     // The last frame as RGB pixels (row by row from the top, 3 bytes a pixel).
     virtual std::vector<std::uint8_t> readPixels() = 0;

@@ -5,7 +5,9 @@
 // clear error once and yields null; nothing crashes.
 //
 // A picture may carry a sidecar "<file>.sprite.json" with {"border": [left, bottom, right, top]}
-// (nine-slice insets in pixels) and optionally "pixelsPerUnit".
+// (nine-slice insets in pixels) and optionally "pixelsPerUnit". Pictures listed in the atlas
+// manifest (atlas/atlas.json) come as a region of their atlas page, with the sidecar's settings the
+// manifest carries; the rest from their own files. Pixels are decoded when first drawn.
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
