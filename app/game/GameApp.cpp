@@ -201,6 +201,10 @@ bool GameApp::start() {
     engine::Log::setFile(m_DataFolder / "roadlet.log");
     engine::Resources::setRoot(engine::resolveAssetFolder(m_Options.assets));
     engine::logDebug("reading the game's data files from " + engine::Resources::root().string());
+    if (!m_Options.headless) {
+        // The window draws at once: its first frame and the first merge find the atlas ready.
+        engine::Resources::decodeAtlasAhead();
+    }
     registerGameScenes(*this);
     if (!engine::SceneManager::hasScene(m_Options.screen)) {
         std::string known;

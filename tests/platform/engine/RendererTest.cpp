@@ -234,6 +234,7 @@ TEST_F(DrawnFrame, AtlasPicturesDrawExactlyAsTheirOwnFiles) {
         bar->type = Image::Type::Filled;
         bar->fillAmount = 0.5f;
     };
+    Resources::decodeAtlasAhead(); // as a window does at start-up: the first draw waits for it
     scene();
     frame();
     std::vector<std::uint8_t> fromAtlas = renderer->readPixels();
@@ -260,6 +261,42 @@ TEST_F(DrawnFrame, AtlasPicturesDrawExactlyAsTheirOwnFiles) {
         lit += c > 16;
     }
     EXPECT_GT(lit, 10000) << "the pictures were drawn";
+}
+
+TEST_F(DrawnFrame, ADamagedAtlasManifestLeavesThePicturesToTheirOwnFiles) {
+    const std::string kPage = R"("pages": {"main": {"file": "main.png", "size": [256, 256]}})";
+    struct Case {
+        const char* name;
+        std::string manifest;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"pages\": "},
+        {"a rect of words",
+         "{" + kPage + R"(, "sprites": {"ui/button_green": {"page": "main", "rect": ["a", 0, 1, 1]}}})"},
+        {"outside its page",
+         "{" + kPage + R"(, "sprites": {"ui/button_green": {"page": "main", "rect": [200, 0, 160, 90]}}})"},
+        {"on no page",
+         "{" + kPage + R"(, "sprites": {"ui/button_green": {"page": "other", "rect": [0, 0, 160, 90]}}})"},
+        {"a page without a file", R"({"pages": {"main": {"size": [256, 256]}}, "sprites": {}})"},
+    };
+    std::filesystem::path assets = Resources::root();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roadlet::testing::TempDir folder;
+        std::filesystem::copy(assets / "ui", folder / "ui");
+        std::filesystem::create_directories(folder / "atlas");
+        std::ofstream(folder / "atlas" / "atlas.json") << c.manifest;
+        LogCapture said;
+        Resources::setRoot(folder.path());
+        Resources::resetToStartup();
+        std::shared_ptr<const Sprite> button = Resources::loadSprite("ui/button_green");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->texture->width(), 160) << "its own file, not a page";
+        EXPECT_EQ(button->borderLeft, 34.0f) << "with its sidecar's border";
+        EXPECT_TRUE(said.contains(LogLevel::Error, "atlas manifest"));
+    }
+    Resources::setRoot(assets);
+    Resources::resetToStartup();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 
 namespace roadlet::engine {
 namespace {
@@ -100,8 +101,10 @@ std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file, st
     return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
-// The atlas manifest (atlas/atlas.json, made by tools/art/atlas.py), read once. Without it every
-// picture comes from its own file.
+void readAtlasEntries(const nlohmann::json& doc, const std::filesystem::path& folder, ResourceState& state);
+
+// The atlas manifest (atlas/atlas.json, made by tools/art/atlas.py), read once. Without it, or when
+// any entry of it is malformed, every picture comes from its own file.
 void readAtlas() {
     ResourceState& state = res();
     if (state.atlasRead) {
@@ -120,34 +123,50 @@ void readAtlas() {
                  " cannot be read; pictures come from their own files");
         return;
     }
-    std::map<std::string, std::shared_ptr<SurfaceTexture>> pages;
-    for (const auto& [name, page] : doc["pages"].items()) {
-        const nlohmann::json& size = page["size"];
-        if (!page["file"].is_string() || !size.is_array() || size.size() != 2) {
-            continue;
-        }
-        pages[name] = std::make_shared<SurfaceTexture>(folder / page["file"].get<std::string>(),
-                                                       size[0].get<int>(), size[1].get<int>());
+    try {
+        readAtlasEntries(doc, folder, state);
+    } catch (const std::exception& e) {
+        state.atlas.clear();
+        logError("the atlas manifest " + (folder / "atlas.json").string() + " is malformed (" + e.what() +
+                 "); pictures come from their own files");
     }
-    for (const auto& [name, entry] : doc["sprites"].items()) {
-        const nlohmann::json& rect = entry["rect"];
-        auto page = entry["page"].is_string() ? pages.find(entry["page"].get<std::string>()) : pages.end();
-        if (page == pages.end() || !rect.is_array() || rect.size() != 4) {
-            continue;
+}
+
+void readAtlasEntries(const nlohmann::json& doc, const std::filesystem::path& folder, ResourceState& state) {
+    std::map<std::string, std::shared_ptr<SurfaceTexture>, std::less<>> pages;
+    for (const auto& [name, page] : doc.at("pages").items()) {
+        const nlohmann::json& size = page.at("size");
+        const int width = size.at(0).get<int>();
+        const int height = size.at(1).get<int>();
+        if (width <= 0 || height <= 0) {
+            throw std::invalid_argument("the page " + name + " has no size");
         }
+        pages[name] =
+            std::make_shared<SurfaceTexture>(folder / page.at("file").get<std::string>(), width, height);
+    }
+    for (const auto& [name, entry] : doc.at("sprites").items()) {
+        auto page = pages.find(entry.at("page").get<std::string>());
+        if (page == pages.end()) {
+            throw std::invalid_argument("the picture " + name + " lies on a page that is not listed");
+        }
+        const nlohmann::json& rect = entry.at("rect");
         AtlasRegion region;
         region.page = page->second;
-        region.x = rect[0].get<int>();
-        region.y = rect[1].get<int>();
-        region.width = rect[2].get<int>();
-        region.height = rect[3].get<int>();
-        if (const auto border = entry.find("border");
-            border != entry.end() && border->is_array() && border->size() == 4) {
+        region.x = rect.at(0).get<int>();
+        region.y = rect.at(1).get<int>();
+        region.width = rect.at(2).get<int>();
+        region.height = rect.at(3).get<int>();
+        if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
+            region.x + region.width > region.page->width() ||
+            region.y + region.height > region.page->height()) {
+            throw std::invalid_argument("the picture " + name + " does not lie inside its page");
+        }
+        if (const auto border = entry.find("border"); border != entry.end()) {
             for (std::size_t i = 0; i < 4; ++i) {
-                region.border[i] = (*border)[i].get<float>();
+                region.border[i] = border->at(i).get<float>();
             }
         }
-        if (const auto ppu = entry.find("pixelsPerUnit"); ppu != entry.end() && ppu->is_number()) {
+        if (const auto ppu = entry.find("pixelsPerUnit"); ppu != entry.end()) {
             region.pixelsPerUnit = ppu->get<float>();
         }
         state.atlas.emplace(name, std::move(region));
@@ -230,17 +249,41 @@ void SurfaceTexture::adopt(SDL_Surface* surface) const {
     m_Surface = surface;
 }
 
+SurfaceTexture::Decoded SurfaceTexture::decode(const std::filesystem::path& file) {
+    Decoded result;
+    result.surface = IMG_Load(file.c_str());
+    if (result.surface == nullptr) {
+        result.error = IMG_GetError();
+    } else if (result.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(result.surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(result.surface);
+        result.surface = converted;
+        if (converted == nullptr) {
+            result.error = SDL_GetError();
+        }
+    }
+    return result;
+}
+
+void SurfaceTexture::decodeAhead() {
+    if (m_Tried || m_Ahead.valid() || !ensureSdlImage()) {
+        return;
+    }
+    m_Ahead = std::async(std::launch::async, &SurfaceTexture::decode, m_File);
+}
+
 SDL_Surface* SurfaceTexture::surface() const {
     if (m_Tried) {
         return m_Surface;
     }
     m_Tried = true;
-    if (!ensureSdlImage()) {
+    if (!m_Ahead.valid() && !ensureSdlImage()) {
         return nullptr;
     }
-    adopt(IMG_Load(m_File.c_str()));
+    Decoded decoded = m_Ahead.valid() ? m_Ahead.get() : decode(m_File);
+    m_Surface = decoded.surface;
     if (m_Surface == nullptr) {
-        logError("cannot read the picture " + m_File.string() + ": " + IMG_GetError());
+        logError("cannot read the picture " + m_File.string() + ": " + decoded.error);
     } else if (m_Surface->w != m_Width || m_Surface->h != m_Height) {
         logError("the picture " + m_File.string() + " is " + std::to_string(m_Surface->w) + "x" +
                  std::to_string(m_Surface->h) + ", its header said " + std::to_string(m_Width) + "x" +
@@ -252,6 +295,9 @@ SDL_Surface* SurfaceTexture::surface() const {
 }
 
 SurfaceTexture::~SurfaceTexture() {
+    if (m_Ahead.valid()) {
+        SDL_FreeSurface(m_Ahead.get().surface);
+    }
     SDL_FreeSurface(m_Surface);
     SDL_FreeSurface(m_Gray);
 }
@@ -288,6 +334,13 @@ const std::filesystem::path& Resources::root() {
         res().rootSet = true;
     }
     return res().root;
+}
+
+void Resources::decodeAtlasAhead() {
+    readAtlas();
+    for (const auto& [name, region] : res().atlas) {
+        region.page->decodeAhead();
+    }
 }
 
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {

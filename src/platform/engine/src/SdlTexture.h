@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
+#include <string>
 
 namespace roadlet::engine {
 
@@ -28,8 +30,17 @@ public:
     // The same pixels in grey (made on first use).
     SDL_Surface* graySurface() const;
     bool decoded() const { return m_Surface != nullptr; }
+    // Starts decoding the file on a thread of its own, so that the first draw finds the pixels
+    // ready (or waits for the rest); for big pictures such as the atlas pages. Does nothing when the
+    // pixels are there or on their way.
+    void decodeAhead();
 
 private:
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static Decoded decode(const std::filesystem::path& file);
     void adopt(SDL_Surface* surface) const;
 
     std::filesystem::path m_File;
@@ -38,6 +49,7 @@ private:
     mutable bool m_Tried = false;
     mutable SDL_Surface* m_Surface = nullptr;
     mutable SDL_Surface* m_Gray = nullptr;
+    mutable std::future<Decoded> m_Ahead;
 };
 
 // SDL's libraries are started once per process, when first needed.

@@ -76,6 +76,10 @@ public:
     static const std::filesystem::path& root();
 
     static std::shared_ptr<const Sprite> loadSprite(std::string_view path);
+    // Starts decoding the atlas pages on threads of their own, so that a window's first frame and
+    // the first merge find them ready instead of decoding them there. Headless runs, which draw
+    // only for screenshots, need not call it.
+    static void decodeAtlasAhead();
     static std::shared_ptr<const Font> loadFont(std::string_view path);
     static std::shared_ptr<const Material> loadMaterial(std::string_view path);
     // A sound effect ("sounds/<name>") or a music track ("music/<name>").
