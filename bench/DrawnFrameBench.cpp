@@ -77,6 +77,7 @@ void BM_GarageDrawnFrame(benchmark::State& state) {
     g_EngineDrawSeconds = seconds(drawing) / frames;
     state.counters["draw_ms"] = g_EngineDrawSeconds * 1000.0;
     state.counters["gift_drifting"] = garage.floatingGift() != nullptr ? 1 : 0;
+    state.counters["gift_boxes"] = garage.giftBoxes();
 }
 BENCHMARK(BM_GarageDrawnFrame)->Unit(benchmark::kMillisecond);
 

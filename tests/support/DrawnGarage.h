@@ -21,6 +21,7 @@
 #include "garage/ComposeHandleLayer.h"
 #include "garage/GarageArt.h"
 #include "garage/Menu.h"
+#include "garage/Model_GiftAddEle.h"
 #include "garage/Model_GiftRandom.h"
 #include "state/DictManger.h"
 #include "state/G.h"
@@ -80,9 +81,15 @@ public:
             throw std::runtime_error("the board screen did not build");
         }
         frame();
-        // Two gift boxes fall into the free cells (and wobble from then on).
+        // Two gift boxes fall into the free cells and wobble from then on. They stay shut (in the
+        // game they open by themselves after a few seconds), so every frame draws them.
         board().addElementGift();
         board().addElementGift();
+        std::vector<Model_GiftAddEle*> boxes;
+        board().m_SelfUI->gameObject()->getComponentsInChildren(boxes);
+        for (Model_GiftAddEle* box : boxes) {
+            box->CancelInvoke();
+        }
         m_Panel = UIPanelManager::Show<UIPanelSelfBase>(kPanelName);
         if (m_Panel == nullptr) {
             throw std::runtime_error("the reward panel did not open");
@@ -118,6 +125,12 @@ public:
     Model_GiftRandom* floatingGift() const {
         Model_GiftRandom* gift = m_Gift.get();
         return gift != nullptr && gift->gameObject()->activeInHierarchy() ? gift : nullptr;
+    }
+    // Gift boxes on the board now.
+    int giftBoxes() {
+        std::vector<Model_GiftAddEle*> boxes;
+        board().m_SelfUI->gameObject()->getComponentsInChildren(boxes);
+        return static_cast<int>(boxes.size());
     }
     // Frames drawn or stepped since the screen was built.
     long frames() const { return m_Frames; }
