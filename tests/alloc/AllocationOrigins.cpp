@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ROADLET_ALLOC_SANITIZER 1
@@ -19,7 +20,9 @@
 #endif
 
 #ifdef ROADLET_ALLOC_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocation hooks (declared here: not every compiler ships the header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
 #endif
 
 // The functions that note allocations live in a section of their own, so that their frames can be
@@ -80,7 +83,7 @@ struct Module {
     std::string name;
 };
 
-const Module& moduleOf(void* pc) {
+const Module& moduleAt(void* pc) {
     static std::map<const void*, Module> modules;
     static const void* ourBase = [] {
         Dl_info self{};
@@ -107,8 +110,18 @@ const Module& moduleOf(void* pc) {
     return modules.emplace(info.dli_fbase, m).first->second;
 }
 
+// Reading a module and a name is slow and a trace holds the same return addresses many times.
+const Module& moduleOf(void* pc) {
+    static std::unordered_map<void*, const Module*> known;
+    auto it = known.find(pc);
+    if (it == known.end()) {
+        it = known.emplace(pc, &moduleAt(pc)).first;
+    }
+    return *it->second;
+}
+
 // The function a return address lies in, demangled and without its parameters.
-std::string functionAt(void* pc) {
+std::string nameFunctionAt(void* pc) {
     void* at = static_cast<char*>(pc) - 1;
     Dl_info info{};
     if (dladdr(at, &info) == 0) {
@@ -137,6 +150,15 @@ std::string functionAt(void* pc) {
         }
     }
     return name;
+}
+
+const std::string& functionAt(void* pc) {
+    static std::unordered_map<void*, std::string> known;
+    auto it = known.find(pc);
+    if (it == known.end()) {
+        it = known.emplace(pc, nameFunctionAt(pc)).first;
+    }
+    return it->second;
 }
 
 // A function of the standard library instantiated in our code (an allocator, a container's

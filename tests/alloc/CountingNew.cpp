@@ -24,6 +24,23 @@ ROADLET_ALLOC_HOOK void* operator new(std::size_t size) {
 ROADLET_ALLOC_HOOK void* operator new[](std::size_t size) {
     return operator new(size);
 }
+// The no-throw forms too (std::stable_sort's buffer takes one): they must come from the same
+// allocator as the deletes below.
+ROADLET_ALLOC_HOOK void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (t_Counting) {
+        ++t_Allocations;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+ROADLET_ALLOC_HOOK void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
