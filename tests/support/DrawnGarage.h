@@ -90,8 +90,7 @@ public:
         for (Model_GiftAddEle* box : boxes) {
             box->CancelInvoke();
         }
-        m_Panel = UIPanelManager::Show<UIPanelSelfBase>(kPanelName);
-        if (m_Panel == nullptr) {
+        if (UIPanelManager::Show<UIPanelSelfBase>(kPanelName) == nullptr) {
             throw std::runtime_error("the reward panel did not open");
         }
         for (int i = 0; i < settleFrames; ++i) {
@@ -120,7 +119,6 @@ public:
     engine::Platform& platform() { return *m_Platform; }
     engine::Renderer& renderer() { return m_Platform->renderer(); }
     ComposeHandleLayer& board() { return *m_Menu->composeLogic; }
-    UIPanel& panel() { return *m_Panel; }
     // The floating gift on the board now, or null.
     Model_GiftRandom* floatingGift() const {
         Model_GiftRandom* gift = m_Gift.get();
@@ -132,8 +130,6 @@ public:
         board().m_SelfUI->gameObject()->getComponentsInChildren(boxes);
         return static_cast<int>(boxes.size());
     }
-    // Frames drawn or stepped since the screen was built.
-    long frames() const { return m_Frames; }
 
 private:
     // Level 9 owns all 12 cells: ten cars of levels 3 to 22 and two free cells for the gift boxes.
@@ -181,7 +177,6 @@ private:
 
     // The floating gift leaves after 30 s; a new one sets off at once, so one always drifts.
     void keepGiftDrifting() {
-        ++m_Frames;
         if (floatingGift() != nullptr) {
             return;
         }
@@ -196,9 +191,7 @@ private:
     std::shared_ptr<engine::ManualCalendarClock> m_Clock;
     std::unique_ptr<engine::Platform> m_Platform;
     Menu* m_Menu = nullptr;
-    UIPanelSelfBase* m_Panel = nullptr;
     engine::Handle<Model_GiftRandom> m_Gift;
-    long m_Frames = 0;
 };
 
 } // namespace roadlet::testing
