@@ -8,7 +8,11 @@ thread_local bool t_Counting = false;
 thread_local long t_Allocations = 0;
 } // namespace
 
-void* operator new(std::size_t size) {
+// In the section of the allocation hooks (AllocationOrigins.cpp), so that call stacks read there
+// start at whoever asked for the memory.
+#define ROADLET_ALLOC_HOOK __attribute__((section("roadlet_alloc_hooks"), noinline))
+
+ROADLET_ALLOC_HOOK void* operator new(std::size_t size) {
     if (t_Counting) {
         ++t_Allocations;
     }
@@ -17,8 +21,25 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
+ROADLET_ALLOC_HOOK void* operator new[](std::size_t size) {
     return operator new(size);
+}
+// The no-throw forms too (std::stable_sort's buffer takes one): they must come from the same
+// allocator as the deletes below.
+ROADLET_ALLOC_HOOK void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (t_Counting) {
+        ++t_Allocations;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+ROADLET_ALLOC_HOOK void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
