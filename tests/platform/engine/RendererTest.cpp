@@ -299,4 +299,33 @@ TEST_F(DrawnFrame, ADamagedAtlasManifestLeavesThePicturesToTheirOwnFiles) {
     Resources::resetToStartup();
 }
 
+TEST_F(DrawnFrame, TextsPastTheCacheSizeComeBackRight) {
+    TextStyle style;
+    style.font = Resources::loadFont("fonts/Dosis-Bold");
+    ASSERT_NE(style.font, nullptr);
+    style.pixelSize = 30;
+    auto drawn = [&](const std::string& text) {
+        renderer->beginFrame(Color::black());
+        renderer->drawText(text, style, {10, 10, 0, 0}, 0.0f, Color::white());
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    const Vector2 size = renderer->measureText("12,345 GOLD", style);
+    const std::vector<std::uint8_t> picture = drawn("12,345 GOLD");
+    // A counter that changes for a long while: far more texts than the cache holds, some longer
+    // than an entry has room for.
+    for (int i = 0; i < 1500; ++i) {
+        std::string text =
+            std::to_string(i) + (i % 7 == 0 ? " a label longer than any counter would be" : "");
+        renderer->measureText(text, style);
+        if (i % 5 == 0) {
+            drawn(text);
+        }
+    }
+    EXPECT_EQ(renderer->measureText("12,345 GOLD", style), size);
+    EXPECT_TRUE(drawn("12,345 GOLD") == picture) << "an evicted text is made again as it was";
+    EXPECT_EQ(renderer->measureText("7 a label longer than any counter would be", style),
+              renderer->measureText("7 a label longer than any counter would be", style));
+}
+
 } // namespace

@@ -13,6 +13,8 @@ namespace roadlet::engine {
 namespace {
 
 constexpr std::size_t kTextCacheSize = 600;
+// Letters each cached text has room for before it needs more (most labels are a few words).
+constexpr std::size_t kTextCapacity = 48;
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(Mathf::clamp01(v) * 255.0f));
@@ -26,6 +28,7 @@ SDL_FRect toSdl(ScreenRect r) {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, int logicalWidth, int logicalHeight, bool vsync)
     : m_Width(logicalWidth), m_Height(logicalHeight) {
+    prepareTextCache();
     Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
                    (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     m_Renderer = SDL_CreateRenderer(window, -1, flags);
@@ -47,6 +50,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, int logicalWidth, int logicalHeight
 
 SdlRenderer::SdlRenderer(int width, int height)
     : m_Width(width), m_Height(height), m_BackendName("software") {
+    prepareTextCache();
     m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (m_Surface == nullptr) {
         logError(std::string("cannot create the headless surface: ") + SDL_GetError());
@@ -247,11 +251,7 @@ TTF_Font* SdlRenderer::fontFor(const Font& font, int pixelSize, int outline) {
     if (auto it = m_Fonts.find(key); it != m_Fonts.end()) {
         return it->second;
     }
-    auto file = std::find(m_FontFiles.begin(), m_FontFiles.end(), key.file);
-    if (file == m_FontFiles.end()) {
-        file = m_FontFiles.insert(m_FontFiles.end(), font.file.native());
-    }
-    key.file = *file;
+    key.file = fontFile(font);
     TTF_Font* opened = TTF_OpenFont(font.file.c_str(), std::max(1, pixelSize));
     if (opened == nullptr) {
         logError("cannot open the font " + font.file.string() + ": " + TTF_GetError());
@@ -276,25 +276,61 @@ SdlRenderer::TextKey SdlRenderer::textKey(const std::string& text, const TextSty
             style.wrapWidth, text};
 }
 
+void SdlRenderer::prepareTextCache() {
+    m_TextIndex.reserve(kTextCacheSize + 1);
+    m_IndexSpare.reserve(kTextCacheSize + 1);
+    for (std::size_t i = 0; i <= kTextCacheSize; ++i) {
+        TextEntry& entry = m_TextSpare.emplace_back();
+        entry.text.reserve(kTextCapacity);
+        // A placeholder key of its own (no text has a negative size), taken out again at once: the
+        // index keeps its node for a real key later.
+        TextKey placeholder{{}, -1 - static_cast<int>(i), 0, 0, {}};
+        auto [it, added] = m_TextIndex.emplace(placeholder, m_TextSpare.end());
+        m_IndexSpare.push_back(m_TextIndex.extract(it));
+    }
+}
+
+std::string_view SdlRenderer::fontFile(const Font& font) {
+    auto file = std::find(m_FontFiles.begin(), m_FontFiles.end(), font.file.native());
+    if (file == m_FontFiles.end()) {
+        file = m_FontFiles.insert(m_FontFiles.end(), font.file.native());
+    }
+    return *file;
+}
+
 SdlRenderer::TextEntry& SdlRenderer::textEntry(const std::string& text, const TextStyle& style) {
     TextKey key = textKey(text, style);
     if (auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
         m_TextLru.splice(m_TextLru.begin(), m_TextLru, it->second);
         return *it->second;
     }
-    TextEntry& entry = m_TextLru.emplace_front();
-    entry.file = key.file;
-    entry.text = key.text;
-    entry.key = key;
-    entry.key.file = entry.file;
-    entry.key.text = entry.text;
-    m_TextIndex.emplace(entry.key, m_TextLru.begin());
-    while (m_TextLru.size() > kTextCacheSize) {
+    if (m_TextLru.size() >= kTextCacheSize) {
         TextEntry& last = m_TextLru.back();
         SDL_DestroyTexture(last.image.fill);
         SDL_DestroyTexture(last.image.outline);
-        m_TextIndex.erase(last.key);
-        m_TextLru.pop_back();
+        last.image = {};
+        last.measured = false;
+        last.drawn = false;
+        m_IndexSpare.push_back(m_TextIndex.extract(last.key));
+        m_TextSpare.splice(m_TextSpare.begin(), m_TextLru, std::prev(m_TextLru.end()));
+    }
+    if (m_TextSpare.empty()) {
+        m_TextSpare.emplace_back();
+    }
+    m_TextLru.splice(m_TextLru.begin(), m_TextSpare, m_TextSpare.begin());
+    TextEntry& entry = m_TextLru.front();
+    entry.text.assign(text);
+    entry.key = key;
+    entry.key.file = fontFile(*style.font);
+    entry.key.text = entry.text;
+    if (!m_IndexSpare.empty()) {
+        TextIndex::node_type node = std::move(m_IndexSpare.back());
+        m_IndexSpare.pop_back();
+        node.key() = entry.key;
+        node.mapped() = m_TextLru.begin();
+        m_TextIndex.insert(std::move(node));
+    } else {
+        m_TextIndex.emplace(entry.key, m_TextLru.begin());
     }
     return entry;
 }

@@ -74,9 +74,8 @@ private:
         std::size_t operator()(const TextKey& k) const;
     };
     struct TextEntry {
-        std::string file;
         std::string text;
-        TextKey key;
+        TextKey key; // its file is a view into m_FontFiles, its text into `text`
         bool measured = false;
         Vector2 size;
         bool drawn = false;
@@ -85,6 +84,12 @@ private:
     using TextList = std::list<TextEntry>;
     static TextKey textKey(const std::string& text, const TextStyle& style);
     TextEntry& textEntry(const std::string& text, const TextStyle& style);
+    // The font file's path kept for the life of the renderer, for keys to view.
+    std::string_view fontFile(const Font& font);
+    // The text cache's entries and index nodes are made once, up front, and recycled: a new text
+    // (a counter that changed) takes a spare and an evicted one gives its back, so a steady frame
+    // allocates nothing here however its texts change.
+    void prepareTextCache();
     bool renderText(TextEntry& entry, const TextStyle& style);
     void applyClip();
     // On a GPU, textured quads in a row with the same texture are drawn in one call; anything else
@@ -104,7 +109,10 @@ private:
     std::map<FontKey, TTF_Font*> m_Fonts;
     // Texts, most recently used first; bounded so that changing texts do not pile up.
     TextList m_TextLru;
-    std::unordered_map<TextKey, TextList::iterator, TextKeyHash> m_TextIndex;
+    TextList m_TextSpare;
+    using TextIndex = std::unordered_map<TextKey, TextList::iterator, TextKeyHash>;
+    TextIndex m_TextIndex;
+    std::vector<TextIndex::node_type> m_IndexSpare;
     RenderStats m_Stats;
     std::vector<SDL_Rect> m_Clips;
     std::vector<SDL_Vertex> m_Scratch;
