@@ -14,7 +14,8 @@
 #include "RecordingRenderer.h"
 #include "support/DrawnGarage.h"
 
-#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,24 +42,16 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// The asset path of a picture drawn this frame: the sprite of an image in the UI tree that holds it.
+// The asset path of the picture file a texture drawn this frame comes from (an atlas page for the
+// packed pictures), without its extension, as the plain program loads it.
 std::string pictureName(const engine::Texture& texture) {
-    UICanvas* ui = UICanvas::Instance();
-    if (ui == nullptr) {
+    const std::filesystem::path& file = texture.sourceFile();
+    if (file.empty()) {
         return {};
     }
-    engine::Transform* root = &ui->gameObject()->transform();
-    while (root->parent() != nullptr) {
-        root = root->parent();
-    }
-    std::vector<engine::Image*> images;
-    root->gameObject()->getComponentsInChildren(images, true);
-    for (const engine::Image* image : images) {
-        if (image->sprite && image->sprite->texture && image->sprite->texture->id() == texture.id()) {
-            return image->sprite->name;
-        }
-    }
-    return {};
+    std::filesystem::path relative = file.lexically_relative(engine::Resources::root());
+    relative.replace_extension();
+    return relative.generic_string();
 }
 
 void BM_GarageDrawnFrame(benchmark::State& state) {

@@ -229,6 +229,11 @@ bool ensureSdlTtf() {
     return ok;
 }
 
+const std::filesystem::path& Texture::sourceFile() const {
+    static const std::filesystem::path none;
+    return none;
+}
+
 SurfaceTexture::SurfaceTexture(SDL_Surface* surface) : m_Tried(true) {
     adopt(surface);
     if (m_Surface != nullptr) {

@@ -25,6 +25,7 @@ public:
 
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
+    const std::filesystem::path& sourceFile() const override { return m_File; }
     // The pixels; null when the file cannot be read (said once in the log).
     SDL_Surface* surface() const;
     // The same pixels in grey (made on first use).

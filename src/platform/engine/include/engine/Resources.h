@@ -28,6 +28,9 @@ public:
     virtual int height() const = 0;
     // An id that stays the same for the life of the texture (for the renderer's caches).
     std::uint64_t id() const { return m_Id; }
+    // The picture file the pixels come from (an atlas page for the pictures packed into it); empty
+    // for pixels made in memory.
+    virtual const std::filesystem::path& sourceFile() const;
 
 protected:
     Texture();
