@@ -54,4 +54,5 @@ for g in "${groups[@]}"; do
 done
 
 "$py" "$here/sheets.py"
+"$py" "$here/atlas.py"
 "$py" "$here/check.py"
