@@ -9,6 +9,11 @@
 #include "bridge/VideoAdBridge.h"
 #include "engine/Log.h"
 
+#if ROADLET_BRIDGE_JNI
+#include "bridge/android/AndroidBridges.h"
+#include "bridge/jni/JavaHost.h"
+#endif
+
 namespace roadlet {
 
 namespace {
@@ -46,6 +51,13 @@ void BridgeImplementations::use(BridgeImplementations family) {
 }
 
 const char* BridgeImplementations::chooseAtStartup() {
+#if ROADLET_BRIDGE_JNI
+    if (jni::JavaHost::attached()) {
+        use(androidBridges());
+        engine::logInfo("host bridge: Android host");
+        return "android";
+    }
+#endif
     use(defaults());
     engine::logInfo("host bridge: no host attached, ads, analytics and rating do nothing");
     return "default";

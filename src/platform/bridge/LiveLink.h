@@ -6,6 +6,7 @@
 // what is needed out of it and act outside).
 
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 
 namespace roadlet {

@@ -76,6 +76,16 @@ void Loom::RunAsync(Action a) {
     });
 }
 
+std::size_t Loom::queuedCount() {
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(s_ActionsLock);
+        count += _actions.size();
+    }
+    std::lock_guard lock(s_DelayedLock);
+    return count + _delayed.size();
+}
+
 void Loom::resetForTests() {
     {
         std::lock_guard lock(s_ActionsLock);

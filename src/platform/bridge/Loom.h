@@ -39,6 +39,8 @@ public:
     // an exception thrown by `a` is swallowed.
     static void RunAsync(Action a);
     static int numThreads() { return s_NumThreads.load(); }
+    // Actions waiting for the next drain, delayed ones included (safe from any thread).
+    static std::size_t queuedCount();
 
     // Pending actions dropped, no dispatcher remembered (between tests).
     static void resetForTests();

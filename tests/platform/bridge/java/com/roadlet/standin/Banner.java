@@ -19,7 +19,15 @@ public final class Banner {
         listener = l;
     }
 
+    /** Makes the next load throw, as a broken SDK would. */
+    public static volatile String failNext;
+
     public void load() {
+        String failure = failNext;
+        failNext = null;
+        if (failure != null) {
+            throw new IllegalStateException(failure);
+        }
         HostLog.record("Banner.load");
     }
 

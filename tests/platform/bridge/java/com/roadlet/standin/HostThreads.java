@@ -48,6 +48,27 @@ public final class HostThreads {
         }
     }
 
+    public static void fire(Object listener, String method, String thread) throws Exception {
+        fire(listener, method, new Object[0], thread);
+    }
+
+    public static void fire(Object listener, String method, Object arg, String thread) throws Exception {
+        fire(listener, method, new Object[] {arg}, thread);
+    }
+
+    public static void fire(Object listener, String method, Object a, Object b, String thread) throws Exception {
+        fire(listener, method, new Object[] {a, b}, thread);
+    }
+
+    public static void fireRaw(Object proxy, String method, Object arg, String thread) throws Exception {
+        fireRaw(proxy, method, new Object[] {arg}, thread);
+    }
+
+    /** The listener a stand-in host object was given. */
+    public static Object listenerOf(Object hostObject) throws Exception {
+        return hostObject.getClass().getField("listener").get(hostObject);
+    }
+
     private static Method find(Object listener, String method) {
         for (Class<?> i : listener.getClass().getInterfaces()) {
             for (Method m : i.getMethods()) {
