@@ -404,8 +404,10 @@ TEST_F(AndroidBridges, ABrokenHostIsLoggedAndNeverRunsGameCodeOffTheMainThread) 
     step();
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(logged.contains(LogLevel::Warning, "onEnd came with null where a host object belongs"));
-    EXPECT_TRUE(logged.contains(LogLevel::Warning, "onShowFail came with String \"oops\" where an int belongs"));
-    EXPECT_TRUE(logged.contains(LogLevel::Warning, "onError came with Integer 5 where a host object belongs"));
+    EXPECT_TRUE(
+        logged.contains(LogLevel::Warning, "onShowFail came with String \"oops\" where an int belongs"));
+    EXPECT_TRUE(
+        logged.contains(LogLevel::Warning, "onError came with Integer 5 where a host object belongs"));
 
     // A callback queued just before the ad object goes, and one after: neither reaches it.
     fire(videoListener, "onClick");
