@@ -1,6 +1,7 @@
 # The game's layers and what each of them may see:
 #
 #   engine (platform/engine) <- core <- state, ui <- garage <- app (app/game, app/balance)
+#   engine <- bridge (platform/bridge), which the game's folders may use
 #
 # Every library publishes an include root of its own, in the build tree, that holds only its folder
 # (build/<preset>/include/<folder>/<folder> links to src/<folder>). A library therefore sees the
@@ -23,6 +24,9 @@ function(_roadlet_layer_header layer out)
   if(layer STREQUAL "engine")
     set(dir "${PROJECT_SOURCE_DIR}/src/platform/engine/include/engine")
     set(prefix "engine/")
+  elseif(layer STREQUAL "bridge")
+    set(dir "${PROJECT_SOURCE_DIR}/src/platform/bridge")
+    set(prefix "bridge/")
   elseif(layer STREQUAL "engine-internals")
     set(dir "${PROJECT_SOURCE_DIR}/src/platform/engine/src")
     set(prefix "")
@@ -71,11 +75,12 @@ function(roadlet_layer target)
   target_sources(${target} PRIVATE "${probe}")
 endfunction()
 
-# Layer names: engine (its public headers), engine-internals (src/platform/engine/src), core, state,
-# ui, garage, game (app/game), balance (app/balance).
+# Layer names: engine (its public headers), engine-internals (src/platform/engine/src), bridge
+# (src/platform/bridge), core, state, ui, garage, game (app/game), balance (app/balance).
 function(roadlet_check_layers)
-  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES core state ui garage game balance)
+  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES bridge core state ui garage game balance)
   set(above_engine engine-internals NO_SDL)
+  roadlet_layer(roadlet_bridge SEES bridge engine HIDES core state ui garage game balance ${above_engine})
   roadlet_layer(roadlet_core SEES core engine HIDES state ui garage game balance ${above_engine})
   roadlet_layer(roadlet_state SEES state core engine HIDES ui garage game balance ${above_engine})
   roadlet_layer(roadlet_ui SEES ui core engine HIDES state garage game balance ${above_engine})

@@ -14,10 +14,11 @@ game=(
   xvfb xauth
 )
 # The test libraries, the formatter, and what the Python tools' tests and checks import or call
-# (Debian's own python3, not whatever python3 comes first on PATH).
+# (Debian's own python3, not whatever python3 comes first on PATH); the JDK for the host bridge's
+# tests against a real Java VM.
 test=(
   "${game[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
   clang-format git
   python3 python3-numpy python3-scipy python3-pil vorbis-tools
 )

@@ -1,0 +1,9 @@
+package com.roadlet.standin;
+
+public interface BannerListener {
+    void onLoaded();
+
+    void onClick();
+
+    void onError(String errorMessage);
+}

@@ -1,0 +1,4 @@
+package com.roadlet.standin;
+
+/** The application context the activity hands out. */
+public final class HostContext {}
