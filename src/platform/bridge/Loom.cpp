@@ -86,7 +86,7 @@ std::size_t Loom::queuedCount() {
     return count + _delayed.size();
 }
 
-void Loom::resetForTests() {
+void Loom::resetToStartup() {
     {
         std::lock_guard lock(s_ActionsLock);
         _actions.clear();

@@ -43,7 +43,7 @@ public:
     static std::size_t queuedCount();
 
     // Pending actions dropped, no dispatcher remembered (between tests).
-    static void resetForTests();
+    static void resetToStartup();
 
     void Awake() override;
     void OnDisable() override;

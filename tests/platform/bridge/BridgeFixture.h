@@ -11,12 +11,12 @@ class BridgeFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Loom::resetForTests();
+        Loom::resetToStartup();
         BridgeImplementations::use(BridgeImplementations::defaults());
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Loom::resetForTests();
+        Loom::resetToStartup();
         BridgeImplementations::use(BridgeImplementations::defaults());
     }
 };
