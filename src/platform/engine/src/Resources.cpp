@@ -259,22 +259,23 @@ SurfaceTexture::Decoded SurfaceTexture::decode(const std::filesystem::path& file
     result.surface = IMG_Load(file.c_str());
     if (result.surface == nullptr) {
         result.error = IMG_GetError();
-    } else if (result.surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(result.surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(result.surface);
-        result.surface = converted;
-        if (converted == nullptr) {
-            result.error = SDL_GetError();
-        }
     }
     return result;
 }
 
-void SurfaceTexture::decodeAhead() {
-    if (m_Tried || m_Ahead.valid() || !ensureSdlImage()) {
-        return;
+SurfaceTexture::Ahead SurfaceTexture::decodeAhead(Ahead after) {
+    if (m_Tried || !ensureSdlImage()) {
+        return after;
     }
-    m_Ahead = std::async(std::launch::async, &SurfaceTexture::decode, m_File);
+    if (!m_Ahead.valid()) {
+        m_Ahead = std::async(std::launch::async, [file = m_File, after] {
+                      if (after.valid()) {
+                          after.wait();
+                      }
+                      return decode(file);
+                  }).share();
+    }
+    return m_Ahead;
 }
 
 SDL_Surface* SurfaceTexture::surface() const {
@@ -286,7 +287,12 @@ SDL_Surface* SurfaceTexture::surface() const {
         return nullptr;
     }
     Decoded decoded = m_Ahead.valid() ? m_Ahead.get() : decode(m_File);
-    m_Surface = decoded.surface;
+    m_Ahead = {};
+    // Made RGBA here, on the drawing thread.
+    adopt(decoded.surface);
+    if (decoded.surface != nullptr && m_Surface == nullptr) {
+        decoded.error = SDL_GetError();
+    }
     if (m_Surface == nullptr) {
         logError("cannot read the picture " + m_File.string() + ": " + decoded.error);
     } else if (m_Surface->w != m_Width || m_Surface->h != m_Height) {
@@ -302,6 +308,7 @@ SDL_Surface* SurfaceTexture::surface() const {
 SurfaceTexture::~SurfaceTexture() {
     if (m_Ahead.valid()) {
         SDL_FreeSurface(m_Ahead.get().surface);
+        m_Ahead = {};
     }
     SDL_FreeSurface(m_Surface);
     SDL_FreeSurface(m_Gray);
@@ -343,8 +350,9 @@ const std::filesystem::path& Resources::root() {
 
 void Resources::decodeAtlasAhead() {
     readAtlas();
+    SurfaceTexture::Ahead previous;
     for (const auto& [name, region] : res().atlas) {
-        region.page->decodeAhead();
+        previous = region.page->decodeAhead(previous);
     }
 }
 

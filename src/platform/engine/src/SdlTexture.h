@@ -31,16 +31,19 @@ public:
     // The same pixels in grey (made on first use).
     SDL_Surface* graySurface() const;
     bool decoded() const { return m_Surface != nullptr; }
-    // Starts decoding the file on a thread of its own, so that the first draw finds the pixels
-    // ready (or waits for the rest); for big pictures such as the atlas pages. Does nothing when the
-    // pixels are there or on their way.
-    void decodeAhead();
-
-private:
     struct Decoded {
         SDL_Surface* surface = nullptr;
         std::string error;
     };
+    using Ahead = std::shared_future<Decoded>;
+    // Starts decoding the file on a thread of its own, once `after` (another picture's decoding) is
+    // done, so that the first draw finds the pixels ready (or waits for the rest); for big pictures
+    // such as the atlas pages. One picture after the other: SDL's shared pixel formats are guarded by
+    // a lock the thread sanitizer cannot see, so two decodings never overlap. Returns what a next
+    // picture can wait for (nothing to wait for when the pixels are already there).
+    Ahead decodeAhead(Ahead after = {});
+
+private:
     static Decoded decode(const std::filesystem::path& file);
     void adopt(SDL_Surface* surface) const;
 
@@ -50,7 +53,7 @@ private:
     mutable bool m_Tried = false;
     mutable SDL_Surface* m_Surface = nullptr;
     mutable SDL_Surface* m_Gray = nullptr;
-    mutable std::future<Decoded> m_Ahead;
+    mutable Ahead m_Ahead;
 };
 
 // SDL's libraries are started once per process, when first needed.
