@@ -155,13 +155,10 @@ void DesktopScreen::build() {
     GameObject* card = node(inter, "Card", {0, 0}, {600, 760});
     picture(card, "ui/panel_bg");
     label(card->transform(), "Headline", "Your ad here", 56, {0, 290}, {520, 80}, kInk);
-    GameObject* glow = node(card->transform(), "Glow", {0, 90}, {300, 300});
-    picture(glow, "ui/glow")->raycastTarget = false;
     picture(node(card->transform(), "Gift", {0, 90}, {210, 210}), "ui/icon_gift@2x")->raycastTarget = false;
-    engine::Text* body = label(card->transform(), "Body",
-                               "A full-screen ad plays here on a phone. Close it to go back to the game.", 32,
-                               {0, -110}, {500, 120}, kInk);
-    body->wrap = true;
+    label(card->transform(), "Body", "A full-screen ad plays here on a phone.", 32, {0, -90}, {520, 48},
+          kInk);
+    label(card->transform(), "Body2", "Close it to go back to the game.", 32, {0, -135}, {520, 48}, kInk);
     button(card->transform(), "LearnMore", "ui/button_green", "Learn more", {0, -260}, {320, 100},
            [this] { m_Host.playerClicked(m_Interstitial.slot); });
     GameObject* closeInter =
@@ -181,44 +178,41 @@ void DesktopScreen::build() {
     label(m_Banner.root->transform(), "Text", "Desktop test banner", 38, {90, 0}, {440, 70});
 
     // Promotional video window.
-    m_Promo.root = node(layer, "Promo", {0, 0}, {250, 190});
+    m_Promo.root = node(layer, "Promo", {0, 0}, {250, 200});
     picture(m_Promo.root, "ui/panel_bg");
     m_Promo.root->addComponent<DesktopButton>([this] { m_Host.playerClicked(m_Promo.slot); });
-    GameObject* promoScreen = node(m_Promo.root->transform(), "Picture", {0, 16}, {206, 116});
+    GameObject* promoScreen = node(m_Promo.root->transform(), "Picture", {0, 22}, {206, 116});
     picture(promoScreen, "ui/white_128", kScreenBlue)->raycastTarget = false;
     GameObject* promoBeam = node(promoScreen->transform(), "Beam", {0, 0}, {40, 116});
     picture(promoBeam, "ui/white_128", Color(0.55f, 0.8f, 1.0f, 0.30f))->raycastTarget = false;
     m_PromoBeam = promoBeam->rectTransform();
     picture(node(promoScreen->transform(), "Play", {0, 0}, {64, 64}), "ui/icon_video@2x")->raycastTarget =
         false;
-    label(m_Promo.root->transform(), "Text", "Promo video", 26, {0, -66}, {210, 36}, kInk);
+    label(m_Promo.root->transform(), "Text", "Promo video", 24, {0, -60}, {200, 30}, kInk);
 
     // Exit dialog.
-    m_Exit.root = cover(layer, "Exit", Color(0, 0, 0, 0.6f));
+    m_Exit.root = cover(layer, "Exit", Color(0.02f, 0.03f, 0.06f, 0.85f));
     GameObject* exitPanel = node(m_Exit.root->transform(), "Panel", {0, 0}, {600, 460});
     picture(exitPanel, "ui/panel_bg");
     GameObject* exitHeader = node(exitPanel->transform(), "Header", {0, 220}, {420, 90});
     picture(exitHeader, "ui/panel_header");
     label(exitHeader->transform(), "Title", "Leaving?", 46, {0, 4}, {300, 70});
-    engine::Text* exitText =
-        label(exitPanel->transform(), "Text", "Do you want to quit the game? Your progress is saved.", 36,
-              {0, 50}, {500, 150}, kInk);
-    exitText->wrap = true;
+    label(exitPanel->transform(), "Text", "Do you want to quit the game?", 36, {0, 75}, {520, 54}, kInk);
+    label(exitPanel->transform(), "Text2", "Your progress is saved.", 32, {0, 25}, {520, 48}, kInk);
     button(exitPanel->transform(), "Quit", "ui/button_red", "Quit", {-135, -120}, {230, 100},
            [this] { answer(Answer::Quit); });
     button(exitPanel->transform(), "Cancel", "ui/button_green", "Cancel", {135, -120}, {230, 100},
            [this] { answer(Answer::Cancel); });
 
     // Rating dialog.
-    m_Rating.root = cover(layer, "Rating", Color(0, 0, 0, 0.6f));
+    m_Rating.root = cover(layer, "Rating", Color(0.02f, 0.03f, 0.06f, 0.85f));
     GameObject* ratePanel = node(m_Rating.root->transform(), "Panel", {0, 0}, {600, 520});
     picture(ratePanel, "ui/panel_bg");
     GameObject* rateHeader = node(ratePanel->transform(), "Header", {0, 250}, {420, 90});
     picture(rateHeader, "ui/panel_header");
     label(rateHeader->transform(), "Title", "Rate us", 46, {0, 4}, {300, 70});
-    engine::Text* rateText = label(ratePanel->transform(), "Text", "Enjoying the game? Give it five stars!",
-                                   36, {0, 130}, {500, 110}, kInk);
-    rateText->wrap = true;
+    label(ratePanel->transform(), "Text", "Enjoying the game?", 38, {0, 150}, {520, 56}, kInk);
+    label(ratePanel->transform(), "Text2", "Give it five stars!", 32, {0, 100}, {520, 48}, kInk);
     for (int i = 0; i < 5; ++i) {
         picture(node(ratePanel->transform(), "Star", {static_cast<float>(i - 2) * 96.0f, 10}, {88, 88}),
                 "ui/icon_star@2x")

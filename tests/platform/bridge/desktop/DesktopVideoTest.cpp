@@ -200,8 +200,9 @@ TEST_F(DesktopVideo, AnswersForAnAdObjectThatIsGoneAreDropped) {
     settle();
     EXPECT_TRUE(calls.empty());
 
+    std::vector<std::string> errors;
     // Gone between the host's answer and the main thread's drain.
-    host->configure(DesktopSettings::parse("load_delay = 0", *std::make_unique<std::vector<std::string>>()));
+    host->configure(DesktopSettings::parse("load_delay = 0", errors));
     ad = makeVideo();
     ad->LoadAd();
     host->drain();
