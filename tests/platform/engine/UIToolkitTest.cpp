@@ -497,6 +497,29 @@ TEST_F(Lists, SnappingSettlesTheNearestItemOnTheCentre) {
     EXPECT_NEAR(list->distanceToSnapCenter(5), 20.0f, 1e-3f);
 }
 
+TEST(InputAndAudio, AKeyIsDownForExactlyTheFrameAfterItsPressWhateverThePointerDoes) {
+    Input::resetToStartup();
+    Input::pressAt({5, 5});
+    Input::releaseAt({7, 7}); // not a tap: the release waits a frame, the key does not
+    Input::pressKey(Input::Key::Escape);
+    EXPECT_FALSE(Input::keyPressed(Input::Key::Escape)) << "seen only at the next input phase";
+    Input::beginFrame();
+    EXPECT_TRUE(Input::keyPressed(Input::Key::Escape));
+    EXPECT_FALSE(Input::keyPressed(Input::Key::Back));
+    Input::pressKey(Input::Key::Back);
+    Input::pressKey(Input::Key::Back);
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyPressed(Input::Key::Escape)) << "one frame only";
+    EXPECT_TRUE(Input::keyPressed(Input::Key::Back));
+    EXPECT_TRUE(Input::pointerReleased());
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyPressed(Input::Key::Back)) << "two presses in one frame are one key-down";
+    Input::pressKey(Input::Key::Escape);
+    Input::resetToStartup();
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyPressed(Input::Key::Escape)) << "a reset forgets a queued press";
+}
+
 TEST(InputAndAudio, AQuickTapIsSeenAsPressAndReleaseInOneFrame) {
     roadlet::testing::ScopedEngineSettings portrait; // canvas units of a 720-wide canvas
     Input::resetToStartup();

@@ -20,7 +20,14 @@ struct InputState {
     bool moved = false;
     Vector2 position;
     std::deque<PointerEvent> queue;
+    // Bit per Input::Key: down this frame, and pressed for the next input phase.
+    unsigned keysDown = 0;
+    unsigned keysQueued = 0;
 };
+
+unsigned keyBit(Input::Key key) {
+    return 1u << static_cast<unsigned>(key);
+}
 
 InputState& input() {
     static InputState s;
@@ -65,8 +72,17 @@ void Input::releaseAt(Vector2 screen) {
     input().queue.push_back({PointerEvent::Kind::Release, screen});
 }
 
+bool Input::keyPressed(Key key) {
+    return (input().keysDown & keyBit(key)) != 0;
+}
+void Input::pressKey(Key key) {
+    input().keysQueued |= keyBit(key);
+}
+
 void Input::beginFrame() {
     InputState& s = input();
+    s.keysDown = s.keysQueued;
+    s.keysQueued = 0;
     s.pressed = false;
     s.released = false;
     Vector2 before = s.position;

@@ -130,6 +130,13 @@ void Platform::frame() {
                 Input::releaseAt({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)});
             }
             break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_ESCAPE) {
+                Input::pressKey(Input::Key::Escape);
+            } else if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_AC_BACK) {
+                Input::pressKey(Input::Key::Back);
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 Input::moveTo({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)});
