@@ -2,6 +2,7 @@
 #
 #   engine (platform/engine) <- core <- state, ui <- garage <- app (app/game, app/balance)
 #   engine <- bridge (platform/bridge), which the game's folders may use
+#   bridge, core <- ads (platform/ads), the advertising facade the game's folders may use
 #
 # Every library publishes an include root of its own, in the build tree, that holds only its folder
 # (build/<preset>/include/<folder>/<folder> links to src/<folder>). A library therefore sees the
@@ -27,6 +28,9 @@ function(_roadlet_layer_header layer out)
   elseif(layer STREQUAL "bridge")
     set(dir "${PROJECT_SOURCE_DIR}/src/platform/bridge")
     set(prefix "bridge/")
+  elseif(layer STREQUAL "ads")
+    set(dir "${PROJECT_SOURCE_DIR}/src/platform/ads")
+    set(prefix "ads/")
   elseif(layer STREQUAL "engine-internals")
     set(dir "${PROJECT_SOURCE_DIR}/src/platform/engine/src")
     set(prefix "")
@@ -76,14 +80,15 @@ function(roadlet_layer target)
 endfunction()
 
 # Layer names: engine (its public headers), engine-internals (src/platform/engine/src), bridge
-# (src/platform/bridge), core, state, ui, garage, game (app/game), balance (app/balance).
+# (src/platform/bridge), ads (src/platform/ads), core, state, ui, garage, game (app/game), balance (app/balance).
 function(roadlet_check_layers)
-  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES bridge core state ui garage game balance)
+  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES bridge ads core state ui garage game balance)
   set(above_engine engine-internals NO_SDL)
-  roadlet_layer(roadlet_bridge SEES bridge engine HIDES core state ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_core SEES core engine HIDES state ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_state SEES state core engine HIDES ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_ui SEES ui core engine HIDES state garage game balance ${above_engine})
+  roadlet_layer(roadlet_bridge SEES bridge engine HIDES ads core state ui garage game balance ${above_engine})
+  roadlet_layer(roadlet_core SEES core engine HIDES ads state ui garage game balance ${above_engine})
+  roadlet_layer(roadlet_ads SEES ads bridge core engine HIDES state ui garage game balance ${above_engine})
+  roadlet_layer(roadlet_state SEES state core engine HIDES ads ui garage game balance ${above_engine})
+  roadlet_layer(roadlet_ui SEES ui core engine HIDES ads state garage game balance ${above_engine})
   roadlet_layer(roadlet_garage SEES garage state ui core engine HIDES game balance ${above_engine})
   roadlet_layer(roadlet_app SEES game garage state ui core engine HIDES balance ${above_engine})
   roadlet_layer(roadlet_balance_lib SEES balance state core engine HIDES game ${above_engine})
