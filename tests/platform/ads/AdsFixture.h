@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         ProcessFixture::SetUp();
-        Loom::resetForTests();
+        Loom::resetToStartup();
         BridgeImplementations::use(fakeHostBridges(host));
         Loom::Current();
         MobileManager::RegisterTemplates();
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         ProcessFixture::TearDown();
-        Loom::resetForTests();
+        Loom::resetToStartup();
         BridgeImplementations::use(BridgeImplementations::defaults());
     }
 
