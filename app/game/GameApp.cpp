@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameScenes.h"
+#include "PlatformServices.h"
 #include "core/GameIdentity.h"
 #include "core/ProcessReset.h"
 #include "core/Trace.h"
@@ -70,6 +71,8 @@ const char* usageText() {
   --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
   --windowed          with --script: play it in a real window instead of headless
   --no-audio          no sound
+  --ads-settings FILE how the desktop ad host answers (key=value lines; see the README)
+  --ads KEY=VALUE     one such setting (after the file; may be repeated), e.g. --ads video=nofill
   --help              this text
 )";
 }
@@ -93,6 +96,18 @@ std::optional<GameOptions> parseOptions(const std::vector<std::string>& args, st
             o.windowed = true;
         } else if (a == "--no-audio") {
             o.audio = false;
+        } else if (a == "--ads-settings") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.adsSettings = *v;
+        } else if (a == "--ads") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            o.adsValues.push_back(*v);
         } else if (a == "--data-dir") {
             auto v = value();
             if (!v) {
@@ -273,6 +288,7 @@ bool GameApp::boot() {
     engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
     engine::KeyValueStore::setShared(engine::KeyValueStore::open(m_DataFolder / "roadlet.db"));
     m_Platform->attachToEngine();
+    PlatformServices::start(m_Options, m_DataFolder);
     // A restart tore the engine down with its scenes and statics: register and read them again.
     registerGameScenes(*this);
     if (!loadTables()) {
@@ -286,6 +302,7 @@ void GameApp::frame() {
     if (m_ManualClock) {
         m_ManualClock->advanceSeconds(frameTime());
     }
+    PlatformServices::beforeFrame();
     m_Platform->frame();
 }
 
@@ -320,7 +337,9 @@ int GameApp::interruptSignal() const {
 bool GameApp::restart() {
     // As a player quitting and coming back: the quit hooks save, then everything starts afresh.
     quit();
+    // The ad objects go with the engine (asking the host to drop theirs), then the host itself.
     resetProcessState();
+    PlatformServices::reset();
     return boot();
 }
 

@@ -33,6 +33,9 @@ struct GameOptions {
     // The first scene (see GameScenes.h).
     std::string screen = "MenuScene";
     bool audio = true;
+    // The desktop ad host's QA settings: a file of key=value lines, then single values on top.
+    std::optional<std::filesystem::path> adsSettings;
+    std::vector<std::string> adsValues;
     // Play a script in a real window.
     bool windowed = false;
     // Headless without a script: how many seconds to run before stopping.

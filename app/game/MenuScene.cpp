@@ -3,13 +3,13 @@
 // the host's ad dialog.
 
 #include "GameScenes.h"
+#include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/UI.h"
-#include "garage/AdGate.h"
 #include "garage/BoardScreen.h"
 #include "garage/ComposeHandleLayer.h"
 #include "garage/Menu.h"
@@ -123,30 +123,16 @@ engine::Vector2 cellPoint(PlaytestRunner& r, const std::string& rest) {
     return rect->center();
 }
 
-void answerVideos(PlaytestRunner& r, const PlaytestRunner::Args& a) {
-    if (a.size() != 1) {
-        r.fail("video: wrong number of arguments");
-    }
-    if (a[0] == "watched" || a[0] == "closed") {
-        bool watched = a[0] == "watched";
-        AdGate::setVideoHost([watched](AdGate::Closed closed, AdGate::NotFill) { closed(watched); });
-    } else if (a[0] == "none") {
-        AdGate::setVideoHost(nullptr);
-    } else {
-        r.fail("video: say watched, closed or none, not \"" + a[0] + "\"");
-    }
-}
-
 } // namespace
 
 void buildMenuScene(SceneContext& context) {
+    PlatformServices::ensureAdsRoot();
     if (buildBoardScreen(context.ui()) == nullptr) {
         return;
     }
     context.addDumpSection("board", boardSection);
     context.addDumpSection("player", playerSection);
     context.addTargetForm("cell", cellPoint);
-    context.addCommand("video", "video watched|closed|none", answerVideos);
 }
 
 } // namespace roadlet::app

@@ -2,8 +2,10 @@
 
 #include "Expectation.h"
 #include "GameApp.h"
+#include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "ScriptHooks.h"
+#include "bridge/desktop/DesktopScreen.h"
 #include "engine/CalendarClock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -196,6 +198,44 @@ void outputCommands() {
     });
 }
 
+void hostCommands() {
+    ScriptHooks::addCommand(ScriptHooks::kRunner, "video", "video watched|closed|none|player",
+                            [](PlaytestRunner& r, const Args& a) {
+                                need(r, a, 1, 1, "video");
+                                using Outcome = DesktopHost::VideoOutcome;
+                                const std::pair<const char*, Outcome> outcomes[] = {
+                                    {"watched", Outcome::Watched},
+                                    {"closed", Outcome::Closed},
+                                    {"none", Outcome::None},
+                                    {"player", Outcome::Player}};
+                                for (const auto& [word, outcome] : outcomes) {
+                                    if (a[0] == word) {
+                                        PlatformServices::answerVideos(outcome);
+                                        return;
+                                    }
+                                }
+                                r.fail("video: say watched, closed, none or player, not \"" + a[0] + "\"");
+                            });
+    ScriptHooks::addCommand(
+        ScriptHooks::kRunner, "dialog", "dialog watch|close|quit|cancel|rate|later",
+        [](PlaytestRunner& r, const Args& a) {
+            need(r, a, 1, 1, "dialog");
+            using Answer = DesktopScreen::Answer;
+            const std::pair<const char*, Answer> answers[] = {
+                {"watch", Answer::WatchToEnd}, {"close", Answer::Close}, {"quit", Answer::Quit},
+                {"cancel", Answer::Cancel},    {"rate", Answer::Rate},   {"later", Answer::Later}};
+            for (const auto& [word, answer] : answers) {
+                if (a[0] == word) {
+                    if (!DesktopScreen::answerOpenDialog(answer)) {
+                        r.fail("dialog: no open dialog takes \"" + a[0] + "\"");
+                    }
+                    return;
+                }
+            }
+            r.fail("dialog: say watch, close, quit, cancel, rate or later, not \"" + a[0] + "\"");
+        });
+}
+
 void sections() {
     ScriptHooks::addDumpSection(ScriptHooks::kRunner, "frame", [] {
         return nlohmann::json{{"count", engine::Time::frameCount()},
@@ -232,6 +272,7 @@ void registerBuiltInScriptHooks() {
     pointerCommands();
     timeCommands();
     outputCommands();
+    hostCommands();
     sections();
 }
 

@@ -1,6 +1,7 @@
 #include "PlaytestRunner.h"
 
 #include "GameApp.h"
+#include "PlatformServices.h"
 #include "ScriptLine.h"
 #include "engine/Camera.h"
 #include "engine/DataFolder.h"
@@ -27,6 +28,8 @@ const char* signalName(int signal) {
 PlaytestRunner::PlaytestRunner(GameApp& app, std::filesystem::path outputFolder)
     : m_App(app), m_Output(std::move(outputFolder)) {
     registerBuiltInScriptHooks();
+    // A script gets no video unless it says how videos end (`video`).
+    PlatformServices::answerVideos(DesktopHost::VideoOutcome::None);
     std::error_code ec;
     std::filesystem::create_directories(m_Output, ec);
 }

@@ -5,6 +5,7 @@
 
 #include "GameApp.h"
 #include "GameScenes.h"
+#include "PlatformServices.h"
 #include "SceneContext.h"
 #include "core/MApp.h"
 #include "core/MSceneLoad.h"
@@ -82,6 +83,7 @@ FillBar* buildLoadingScreen(UICanvas& ui) {
 
 void buildStartScene(SceneContext& context) {
     buildSettings();
+    PlatformServices::ensureAdsRoot();
     Handle<FillBar> bar(buildLoadingScreen(context.ui()));
     context.addDumpSection("loading", [bar] {
         const FillBar* fill = bar.get();

@@ -4,7 +4,9 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Tween.h"
-#include "garage/AdGate.h"
+#include "ads/MobileManager.h"
+#include "ads/TarvoAds.h"
+#include "ads/TarvoVideoAd.h"
 #include "garage/Menu.h"
 #include "garage/Model_AbleComposeAni.h"
 #include "garage/Model_AddEleBtn.h"
@@ -340,7 +342,20 @@ bool ComposeHandleLayer::randomAddComposeElementInInterFace(const BigInteger& co
     }
     m_CanTouch = true;
     engine::Handle<ComposeHandleLayer> self(this);
-    AdGate::ShowRewardedVideo(
+    auto noVideo = [self] {
+        if (!self) {
+            return;
+        }
+        self->m_CanTouch = false;
+        UI_TIP::Show("NO AVAILABLE VIDEOS!", 0.0f);
+    };
+    TarvoVideoAd* video = TarvoAds::videoAd();
+    if (video == nullptr) {
+        // No advertising root in this scene: as a host without a video.
+        noVideo();
+        return true;
+    }
+    video->Show(
         [self, cell, level](bool watched) {
             if (!self) {
                 return;
@@ -351,7 +366,7 @@ bool ComposeHandleLayer::randomAddComposeElementInInterFace(const BigInteger& co
                 return;
             }
             G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
-            AdGate::EventLabel("vbutton_buy_car", "vbutton_buy_car");
+            MobileManager::EventLabel("vbutton_buy_car", "vbutton_buy_car");
             Trace::Log("看视频买车");
             // The cell was free when the video started; something may have landed there since.
             GridPos target = cell;
@@ -363,13 +378,7 @@ bool ComposeHandleLayer::randomAddComposeElementInInterFace(const BigInteger& co
                 self->placeBoughtCar(target, level);
             }
         },
-        [self] {
-            if (!self) {
-                return;
-            }
-            self->m_CanTouch = false;
-            UI_TIP::Show("NO AVAILABLE VIDEOS!", 0.0f);
-        });
+        noVideo);
     return true;
 }
 

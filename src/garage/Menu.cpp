@@ -1,12 +1,12 @@
 #include "garage/Menu.h"
 
+#include "ads/MobileManager.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "garage/AdGate.h"
 #include "garage/ComposeHandleLayer.h"
 #include "garage/Model_AddEleBtn.h"
 #include "garage/Model_ShowComposeEle.h"
@@ -135,7 +135,7 @@ void Menu::updateLevel() {
     std::string shown = std::to_string(G::player.level());
     level->text = shown;
     Invoke("levelEvent", kLevelEventDelay,
-           [shown] { AdGate::EventMap("level_car_x", "level_car_x", shown, kLevelEventId); });
+           [shown] { MobileManager::EventMap("level_car_x", "level_car_x", shown, kLevelEventId); });
 }
 
 void Menu::updateExp() {

@@ -73,10 +73,12 @@ TEST_F(BoardSession, GoldKeepsComingAndGiftsArrive) {
 }
 
 TEST_F(BoardSession, BuyingForAVideoWhenShortOfGold) {
-    // Spend the gold down by throwing cars away and buying again.
+    // Spend the gold down by throwing cars away and buying again. Once the gold is short each car
+    // comes with a video through the desktop host: the car lands once the video has closed, and the
+    // next video is loaded a few seconds after a watched one, so the player waits a little.
     std::string script = "video watched\n";
     for (int i = 0; i < 60; ++i) {
-        script += "tap BuyButton\ndrag cell:0,1 RecycleBin\n";
+        script += "tap BuyButton\nwait 1\ndrag cell:0,1 RecycleBin\nwait 3\n";
     }
     script += "expect board.buttonPrice > 0\n";
     EXPECT_EQ(runner->runText(script), 0) << runner->lastMessage();

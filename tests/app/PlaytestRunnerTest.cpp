@@ -103,13 +103,12 @@ TEST_F(Playtest, ASceneTakesItsCommandsAndDumpSectionsWithIt) {
         << runner->lastMessage();
     // The garage on top, then gone again: its sections and commands come and go with it.
     roadlet::engine::SceneManager::loadScene("MenuScene", roadlet::engine::LoadSceneMode::Additive);
-    EXPECT_EQ(runner->runText("frames 2\nexpect board.cars == 1\nexpect demo exists\nvideo watched"), 0)
+    EXPECT_EQ(runner->runText("frames 2\nexpect board.cars == 1\nexpect demo exists\ntap cell:0,0"), 0)
         << runner->lastMessage();
     roadlet::engine::SceneManager::unloadSceneAsync("MenuScene");
     EXPECT_EQ(runner->runText("frames 1\nexpect board missing\nexpect player missing\nexpect demo exists"), 0)
         << runner->lastMessage();
-    EXPECT_EQ(runner->runText("video watched"), 2);
-    EXPECT_NE(runner->lastMessage().find("unknown command \"video\""), std::string::npos);
+    EXPECT_EQ(runner->runText("tap cell:0,0"), 2) << "the garage's cell targets went with it";
     // A single load replaces the demo: its section goes, the garage's come.
     roadlet::engine::SceneManager::loadScene("MenuScene");
     EXPECT_EQ(runner->runText(

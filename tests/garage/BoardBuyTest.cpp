@@ -3,9 +3,13 @@
 
 #include "GarageFixture.h"
 
+#include "ads/MobileManager.h"
+#include "ads/TarvoAds.h"
+#include "bridge/BridgeImplementations.h"
+#include "bridge/Loom.h"
 #include "engine/GameObject.h"
-#include "garage/AdGate.h"
 #include "garage/Model_AddEleBtn.h"
+#include "platform/ads/FakeHost.h"
 #include "state/ToolUtils.h"
 
 namespace roadlet::testing {
@@ -13,7 +17,23 @@ namespace {
 
 class BoardBuy : public GarageTest {
 protected:
+    void TearDown() override {
+        GarageTest::TearDown();
+        Loom::resetToStartup();
+        BridgeImplementations::use(BridgeImplementations::defaults());
+    }
     void tapBuy() { tap(objectPoint(menu->addComppseEleBtn->gameObject())); }
+    // The advertising root over a scripted host, as the game's first scene makes it.
+    void startAds() {
+        Loom::resetToStartup();
+        host = std::make_shared<FakeHost>();
+        BridgeImplementations::use(fakeHostBridges(host));
+        Loom::Current();
+        MobileManager::RegisterTemplates();
+        engine::GameObject::create("TarvoAds")->addComponent<TarvoAds>();
+        frame();
+    }
+    std::shared_ptr<FakeHost> host;
 };
 
 TEST_F(BoardBuy, ANewPlayerBuysThreeCarsIntoTheFreeCells) {
@@ -47,29 +67,42 @@ TEST_F(BoardBuy, ANewPlayerBuysThreeCarsIntoTheFreeCells) {
 }
 
 TEST_F(BoardBuy, ShortOfGoldTheButtonOffersTheCarForAVideo) {
+    enum class Host { Watched, ClosedEarly, NoVideo, NoAdvertising };
     struct Case {
         const char* name;
-        std::function<void(AdGate::Closed, AdGate::NotFill)> host; // null: no advertising service
+        Host host;
         bool carPlaced;
         const char* tip;
     };
     const Case cases[] = {
-        {"watched to the end", [](AdGate::Closed closed, AdGate::NotFill) { closed(true); }, true, nullptr},
-        {"closed early", [](AdGate::Closed closed, AdGate::NotFill) { closed(false); }, false,
-         "VIDEO PLAY FAILURE!"},
-        {"no video to show", [](AdGate::Closed, AdGate::NotFill notFill) { notFill(); }, false,
-         "NO AVAILABLE VIDEOS!"},
-        {"no advertising at all", nullptr, false, "NO AVAILABLE VIDEOS!"},
+        {"watched to the end", Host::Watched, true, nullptr},
+        {"closed early", Host::ClosedEarly, false, "VIDEO PLAY FAILURE!"},
+        {"no video to show", Host::NoVideo, false, "NO AVAILABLE VIDEOS!"},
+        {"no advertising at all", Host::NoAdvertising, false, "NO AVAILABLE VIDEOS!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
         setGold(10);
         build();
-        AdGate::setVideoHost(c.host);
+        if (c.host != Host::NoAdvertising) {
+            startAds();
+        }
+        if (c.host == Host::Watched || c.host == Host::ClosedEarly) {
+            host->videoPlayable();
+            frame();
+        }
         EXPECT_FALSE(menu->addComppseEleBtn->m_CostNum->gameObject()->activeSelf());
         EXPECT_TRUE(menu->addComppseEleBtn->m_AdIcon->activeSelf());
         tapBuy();
+        if (c.host == Host::Watched) {
+            host->videoWatched();
+        } else if (c.host == Host::ClosedEarly) {
+            host->videoStart();
+            host->videoClose();
+        }
+        frame();
+        frame();
         EXPECT_EQ(levelAt(0, 1), c.carPlaced ? 1 : 0);
         EXPECT_EQ(G::player.gold(), BigInteger(10)) << "a video car costs no gold";
         EXPECT_EQ(G::getTaskDailyState()[G::TASK_DAILY_LOOKAD].curFinishTargetNum, c.carPlaced ? 1 : 0);
@@ -82,20 +115,19 @@ TEST_F(BoardBuy, ShortOfGoldTheButtonOffersTheCarForAVideo) {
 TEST_F(BoardBuy, APendingVideoBlocksASecondRequest) {
     setGold(10);
     build();
-    int requests = 0;
-    AdGate::Closed pending;
-    AdGate::setVideoHost([&](AdGate::Closed closed, AdGate::NotFill) {
-        ++requests;
-        pending = std::move(closed);
-    });
+    startAds();
+    host->videoPlayable();
+    frame();
     EXPECT_TRUE(board->randomAddComposeElementInInterFace(menu->addComppseEleBtn->costNum, -1, 0));
     EXPECT_FALSE(board->randomAddComposeElementInInterFace(menu->addComppseEleBtn->costNum, -1, 0));
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(host->count("Video.PlayAd()"), 1);
     // Meanwhile a gift box lands in the cell the video car was meant for.
-    G::setNewbieGuideStep(-1);
+    G::setNewbieGuideStep(G::GUIDE_FINISHED);
     board->addElementGift();
     ASSERT_EQ(levelAt(0, 1), -1);
-    pending(true);
+    host->videoWatched();
+    frame();
+    frame();
     EXPECT_EQ(levelAt(0, 1), -1) << "the gift box keeps its cell";
     EXPECT_EQ(levelAt(1, 0), 1) << "the car takes the next free one";
     EXPECT_FALSE(board->m_CanTouch);

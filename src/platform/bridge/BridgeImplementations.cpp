@@ -59,7 +59,7 @@ const char* BridgeImplementations::chooseAtStartup() {
     }
 #endif
     use(defaults());
-    engine::logInfo("host bridge: no host attached, ads, analytics and rating do nothing");
+    engine::logDebug("host bridge: no Java host attached");
     return "default";
 }
 

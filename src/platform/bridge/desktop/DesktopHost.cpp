@@ -57,6 +57,7 @@ void DesktopHost::post(std::function<void()> work, float delaySeconds) {
         const auto delay =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(delaySeconds));
         m_Tasks.push_back({Clock::now() + delay, m_NextOrder++, std::move(work)});
+        m_Busy.fetch_add(1);
     }
     m_Wake.notify_all();
 }
@@ -79,11 +80,15 @@ void DesktopHost::run() {
         m_Tasks.erase(next);
         lock.unlock();
         work();
+        m_Busy.fetch_sub(1);
         lock.lock();
     }
 }
 
 void DesktopHost::drain() {
+    if (m_Busy.load() == 0) {
+        return; // nothing asked for and nothing on its way: no handshake with the host thread
+    }
     auto done = std::make_shared<bool>(false);
     post([this, done] {
         {

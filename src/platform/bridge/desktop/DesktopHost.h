@@ -85,11 +85,14 @@ public:
 
     // The overlays asked for since the last call (main thread).
     std::vector<DesktopScreenCommand> takeScreenCommands();
-    // Waits until the host thread has handled every request made before, and every answer due by now.
+    // Waits until the host thread has handled every request made before, and every answer due by now
+    // (returns at once when the host has nothing to do).
     void drain();
 
 private:
     using Clock = std::chrono::steady_clock;
+    // Requests and answers posted and not yet run (due now or later).
+    std::atomic<int> m_Busy{0};
     struct Slot {
         DesktopAdKind kind = DesktopAdKind::Video;
         int pid = 0;
