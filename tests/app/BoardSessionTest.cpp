@@ -1,6 +1,10 @@
 // Scripted sessions on the garage board, played through the playtest runner as QA would.
 
 #include "GameSession.h"
+#include "engine/KeyValueStore.h"
+
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,38 @@ TEST_F(BoardSession, BuyingForAVideoWhenShortOfGold) {
     // Once short of gold the button kept buying, for videos.
     EXPECT_LT(state["player"]["gold"].get<double>(), state["board"]["buttonPrice"].get<double>());
     EXPECT_GE(state["board"]["buyCounts"][0].get<int>(), 60);
+}
+
+// A car for a video through the desktop host, each way a video can end; the overlay as the player
+// sees it, answered on screen.
+TEST_F(BoardSession, ACarForAVideoThroughTheDesktopHost) {
+    struct Case {
+        const char* video;
+        const char* answer; // what the script does while the video is on screen
+        int cars;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"watched", "", 2, nullptr},
+        {"closed", "", 1, "VIDEO PLAY FAILURE!"},
+        {"none", "", 1, "NO AVAILABLE VIDEOS!"},
+        {"player", "screenshot video-overlay\ndialog watch\n", 2, nullptr},
+        {"player", "tap DesktopHostScreen/layer/Video/Close\n", 1, "VIDEO PLAY FAILURE!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.video) + " " + c.answer);
+        roadlet::engine::KeyValueStore::shared().setString("save-id-playerGold", "10");
+        // The host answers loads by the outcome asked for; the game retries a failed load within
+        // 3 s, so the script waits that long after saying how videos end.
+        std::string script = std::string("restart\nvideo ") + c.video +
+                             "\nwait 4\nexpect board.cars == 1\ntap BuyButton\nwait 1\n" + c.answer +
+                             "wait 1\nexpect board.cars == " + std::to_string(c.cars) + "\n";
+        ASSERT_EQ(runner->runText(script), 0) << runner->lastMessage();
+        // Start the next case on a board of one car.
+        ASSERT_EQ(runner->runText("wait 4\ndrag cell:0,1 RecycleBin\nexpect board.cars == 1\n"), 0)
+            << runner->lastMessage();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "video-overlay.png"));
 }
 
 TEST_F(BoardSession, ACellOutsideTheBoardIsAScriptError) {
