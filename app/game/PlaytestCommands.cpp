@@ -199,6 +199,15 @@ void outputCommands() {
 }
 
 void hostCommands() {
+    ScriptHooks::addCommand(
+        ScriptHooks::kRunner, "key", "key escape|back", [](PlaytestRunner& r, const Args& a) {
+            need(r, a, 1, 1, "key");
+            if (a[0] != "escape" && a[0] != "back") {
+                r.fail("key: say escape or back, not \"" + a[0] + "\"");
+            }
+            engine::Input::pressKey(a[0] == "back" ? engine::Input::Key::Back : engine::Input::Key::Escape);
+            r.runFrames(1);
+        });
     ScriptHooks::addCommand(ScriptHooks::kRunner, "video", "video watched|closed|none|player",
                             [](PlaytestRunner& r, const Args& a) {
                                 need(r, a, 1, 1, "video");

@@ -4,6 +4,7 @@
 #include "engine/KeyValueStore.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,32 @@ TEST_F(BoardSession, ACarForAVideoThroughTheDesktopHost) {
             << runner->lastMessage();
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "out" / "video-overlay.png"));
+    // Each car that came with a video was told to the analytics file.
+    std::ifstream analytics(dir / "analytics.jsonl");
+    int told = 0;
+    for (std::string line; std::getline(analytics, line);) {
+        told += line.find("\"event\":\"vbutton_buy_car\"") != std::string::npos;
+    }
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(BoardSession, BackBringsTheExitDialogAndQuittingThereSavesTheBoard) {
+    const char* script = R"(
+        tap BuyButton
+        key back
+        wait 1
+        dialog cancel
+        wait 1
+        expect board.cars == 2
+        key escape
+        wait 1
+        dialog quit
+        frames 2
+    )";
+    EXPECT_EQ(runner->runText(script), 0) << runner->lastMessage();
+    EXPECT_TRUE(game->platform().quitRequested()) << "quitting from the exit dialog ends the game";
+    EXPECT_EQ(roadlet::engine::KeyValueStore::shared().getString("save-id-ComposeElementDataKey"),
+              "0,0,1|0,1,1");
 }
 
 TEST_F(BoardSession, ACellOutsideTheBoardIsAScriptError) {

@@ -92,6 +92,24 @@ TEST(Executable, AFailingScriptLineIsSaidOnceAndBadOptionsExitTwo) {
         << unknown.stderrText();
 }
 
+TEST(Executable, BadAdsSettingsAreSaidAndTheGamePlaysOn) {
+    TempDir dir;
+    std::ofstream(dir / "ads.txt") << "video = nofill\nbanner = sometimes\n";
+    GameProcess game(headless(dir, {"--run-seconds", "0.2", "--ads-settings", (dir / "ads.txt").string(),
+                                    "--ads", "load_delay=soon", "--ads", "interstitial=error 1000"}),
+                     dir / "stderr.txt");
+    EXPECT_EQ(game.wait(), 0) << game.stderrText();
+    EXPECT_NE(game.stderrText().find("ads settings line 2"), std::string::npos) << game.stderrText();
+    EXPECT_NE(game.stderrText().find("load_delay=soon"), std::string::npos) << game.stderrText();
+    GameProcess missing(
+        headless(dir, {"--run-seconds", "0.2", "--ads-settings", (dir / "none.txt").string()}),
+        dir / "stderr2.txt");
+    EXPECT_EQ(missing.wait(), 0);
+    EXPECT_NE(missing.stderrText().find("the ads settings"), std::string::npos) << missing.stderrText();
+    GameProcess noValue(headless(dir, {"--ads"}), dir / "stderr3.txt");
+    EXPECT_EQ(noValue.wait(), 2);
+}
+
 TEST(Executable, AMachineWithoutSoundSaysSoInOneLine) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
