@@ -132,8 +132,9 @@ TEST(Executable, AMachineWithoutSoundSaysSoInOneLine) {
         soundLines += line.find("sound") != std::string::npos;
     }
     EXPECT_LE(soundLines, 1) << said;
-    EXPECT_EQ(said.find("analytics"), std::string::npos) << "analytics go to the log file only:\n" << said;
-    EXPECT_NE(GameProcess::read(dir / "roadlet.log").find("analytics"), std::string::npos);
+    EXPECT_EQ(said.find("analytics"), std::string::npos) << "analytics go to their own file only:\n" << said;
+    EXPECT_NE(GameProcess::read(dir / "analytics.jsonl").find("\"event\":\"init\""), std::string::npos)
+        << "the host analytics start with the game";
 }
 
 } // namespace
