@@ -73,7 +73,9 @@ void DesktopHost::run() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > Clock::now()) {
-            m_Wake.wait_until(lock, next->due);
+            // A copy: the wait lets requests in, and a new one may move the task list.
+            const Clock::time_point due = next->due;
+            m_Wake.wait_until(lock, due);
             continue;
         }
         std::function<void()> work = std::move(next->work);
