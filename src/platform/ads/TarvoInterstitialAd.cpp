@@ -19,17 +19,10 @@ TarvoBannerAd* activeBanner() {
 } // namespace
 
 void TarvoInterstitialAd::Init(int pid, bool preload, float preloadSeconds, int limit, float minimumGap) {
-    usePreload = preload;
-    preloadTime = preloadSeconds;
-    preLoadLimitTime = limit;
+    initPreload(preload, preloadSeconds, limit);
     showTime = minimumGap;
     lastShowTime = -1.0;
-    startPreload = false;
     isShow = false;
-    if (usePreload) {
-        currentPreloadTime = 0.0f;
-        currentPreLoadLimitTime = preLoadLimitTime;
-    }
     interstitialAd = std::make_unique<InterstitialAd>(pid);
     interstitialAd->InterstitialAdPresent([this] { onPresent(); });
     interstitialAd->InterstitialAdClicked([this] { onClicked(); });
@@ -72,16 +65,13 @@ void TarvoInterstitialAd::Prepare(bool reset) {
     if (!interstitialAd) {
         return;
     }
-    currentPreLoadLimitTime = reset ? preLoadLimitTime : 0;
-    currentPreloadTime = 0.0f;
-    startPreload = false;
+    setBudget(reset);
+    stopCountdown();
     interstitialAd->FillAd();
 }
 
 void TarvoInterstitialAd::Dispose() {
-    currentPreLoadLimitTime = 0;
-    currentPreloadTime = 0.0f;
-    startPreload = false;
+    clearPreload();
     if (interstitialAd) {
         interstitialAd->Dispose();
         interstitialAd.reset();
@@ -89,15 +79,7 @@ void TarvoInterstitialAd::Dispose() {
 }
 
 void TarvoInterstitialAd::Update() {
-    if (!startPreload || !interstitialAd || !usePreload || currentPreLoadLimitTime <= 0) {
-        return;
-    }
-    // Real frame time, as for the video: the host's service keeps its own time.
-    currentPreloadTime += engine::Time::unscaledDeltaTime();
-    if (currentPreloadTime >= preloadTime) {
-        currentPreloadTime = 0.0f;
-        startPreload = false;
-        currentPreLoadLimitTime -= 1;
+    if (interstitialAd && countdownDone()) {
         interstitialAd->FillAd();
     }
 }
@@ -143,14 +125,6 @@ void TarvoInterstitialAd::onShowError(int code) {
     }
     TarvoAds::Trace("插屏广告 错误: " + TarvoAdError::GetErrorCode(code), preloadState());
     startCountdown();
-}
-
-void TarvoInterstitialAd::startCountdown() {
-    if (!usePreload || currentPreLoadLimitTime <= 0) {
-        return;
-    }
-    currentPreloadTime = 0.0f;
-    startPreload = true;
 }
 
 std::string TarvoInterstitialAd::preloadState() const {

@@ -8,6 +8,7 @@
 // After each dismissal the host is asked to fill again at once; dismissals and show errors also
 // start a retry fill `preloadTime` seconds later, at most `preLoadLimitTime` of them per budget.
 
+#include "ads/TarvoPreload.h"
 #include "bridge/InterstitialAd.h"
 
 #include <functional>
@@ -16,7 +17,7 @@
 
 namespace roadlet {
 
-class TarvoInterstitialAd {
+class TarvoInterstitialAd : public TarvoPreload {
 public:
     using Callback = std::function<void()>;
 
@@ -29,12 +30,6 @@ public:
     void Update();
 
     std::unique_ptr<InterstitialAd> interstitialAd;
-    bool usePreload = false;
-    float preloadTime = 0.0f;
-    int preLoadLimitTime = 0;
-    int currentPreLoadLimitTime = 0;
-    float currentPreloadTime = 0.0f;
-    bool startPreload = false;
     float showTime = 0.0f;
     // Real time since start-up of the last show asked of the host; -1 before any.
     double lastShowTime = -1.0;
@@ -47,7 +42,6 @@ private:
     void onClicked();
     void onDismissed();
     void onShowError(int code);
-    void startCountdown();
     std::string preloadState() const;
 };
 

@@ -24,17 +24,10 @@ void showBanner() {
 
 void TarvoVideoAd::Init(int pid, bool preload, float preloadSeconds, int limit, float waitTime) {
     TarvoAds::Trace("视频广告 初始化");
-    usePreload = preload;
-    preloadTime = preloadSeconds;
-    preLoadLimitTime = limit;
+    initPreload(preload, preloadSeconds, limit);
     videoWaitTime = waitTime;
     m_IsShow = false;
-    startPreload = false;
     lastPlayTime = 0.0;
-    if (usePreload) {
-        currentPreloadTime = 0.0f;
-        currentPreLoadLimitTime = preLoadLimitTime;
-    }
     videoAd = std::make_unique<VideoAd>(pid);
     videoAd->VideoAdPlayable([this] { onPlayable(); });
     videoAd->VideoAdStart([this] { onStart(); });
@@ -71,8 +64,7 @@ void TarvoVideoAd::Show(Success success, NotFill notFill, ClickVideo clickVideo)
     if (notFill) {
         notFill();
     }
-    currentPreloadTime = 0.0f;
-    startPreload = false;
+    stopCountdown();
     videoAd->LoadAd();
 }
 
@@ -102,16 +94,14 @@ void TarvoVideoAd::Prepare(bool reset) {
     if (!videoAd) {
         return;
     }
-    currentPreLoadLimitTime = reset ? preLoadLimitTime : 0;
+    setBudget(reset);
     if (!videoAd->IsAdPlayable()) {
         videoAd->LoadAd();
     }
 }
 
 void TarvoVideoAd::Dispose() {
-    currentPreLoadLimitTime = 0;
-    currentPreloadTime = 0.0f;
-    startPreload = false;
+    clearPreload();
     if (videoAd) {
         videoAd->Dispose();
         videoAd.reset();
@@ -124,15 +114,7 @@ void TarvoVideoAd::Update() {
         TarvoAds::Trace("视频广告 请求超时", kRequestTimeOut);
         endAsNotFill();
     }
-    if (!startPreload || !videoAd || videoAd->IsAdPlayable() || !usePreload || currentPreLoadLimitTime <= 0) {
-        return;
-    }
-    // Real frame time: the host's service keeps its own time while the game is paused.
-    currentPreloadTime += engine::Time::unscaledDeltaTime();
-    if (currentPreloadTime >= preloadTime) {
-        currentPreloadTime = 0.0f;
-        startPreload = false;
-        currentPreLoadLimitTime -= 1;
+    if (videoAd && !videoAd->IsAdPlayable() && countdownDone()) {
         videoAd->LoadAd();
     }
 }
@@ -193,14 +175,6 @@ void TarvoVideoAd::onError(int code) {
     TarvoAds::Trace("视频广告 错误 : " + TarvoAdError::GetErrorCode(code));
     endAsNotFill();
     startCountdown();
-}
-
-void TarvoVideoAd::startCountdown() {
-    if (!usePreload || currentPreLoadLimitTime <= 0) {
-        return;
-    }
-    currentPreloadTime = 0.0f;
-    startPreload = true;
 }
 
 void TarvoVideoAd::dropRequest() {

@@ -8,6 +8,7 @@
 // `preLoadLimitTime` times; every playable report restores the budget, and a completed video is
 // followed by one reload `preloadTime` seconds after it closed.
 
+#include "ads/TarvoPreload.h"
 #include "bridge/VideoAd.h"
 
 #include <functional>
@@ -15,7 +16,7 @@
 
 namespace roadlet {
 
-class TarvoVideoAd {
+class TarvoVideoAd : public TarvoPreload {
 public:
     using Success = std::function<void(bool completed)>;
     using NotFill = std::function<void()>;
@@ -40,12 +41,6 @@ public:
     void Update();
 
     std::unique_ptr<VideoAd> videoAd;
-    bool usePreload = false;
-    float preloadTime = 0.0f;
-    int preLoadLimitTime = 0;
-    int currentPreLoadLimitTime = 0;
-    float currentPreloadTime = 0.0f;
-    bool startPreload = false;
     Success successCallback;
     NotFill notFillCallback;
     ClickVideo clickVideoCallback;
@@ -62,7 +57,6 @@ private:
     void onClick();
     void onClose();
     void onError(int code);
-    void startCountdown();
     bool hasRequest() const { return m_HasRequest; }
     void dropRequest();
     // Ends the pending request as no fill (once).
