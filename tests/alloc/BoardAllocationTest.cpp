@@ -1,12 +1,20 @@
 // A full garage board paying out allocates nothing on the heap once it is steady: payout texts,
-// their tweens and the stored gold are reused, frame after frame.
+// their tweens and the stored gold are reused, frame after frame. The advertising root, its
+// dispatcher and the desktop host run beside it, as in the game.
 
 #include "CountingNew.h"
 
+#include "ads/MobileManager.h"
+#include "ads/TarvoAds.h"
+#include "bridge/BridgeImplementations.h"
+#include "bridge/Loom.h"
+#include "bridge/desktop/DesktopBridges.h"
+#include "bridge/desktop/DesktopHost.h"
 #include "core/ProcessReset.h"
 #include "engine/CalendarClock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -45,6 +53,13 @@ TEST(SteadyBoard, AFullBoardPayingOutAllocatesNothing) {
     }
     store.setString(G::KEY_COMPOSE_ELEMENT_DATA, record);
     ASSERT_NE(buildBoardScreen(*UICanvas::CreateUI()), nullptr);
+    DesktopSettings ads;
+    ads.loadDelaySeconds = 0.0f;
+    DesktopHost::shared().configure(ads);
+    BridgeImplementations::use(DesktopBridges::family(DesktopHost::shared(), dir.path()));
+    Loom::Current();
+    MobileManager::RegisterTemplates();
+    engine::GameObject::create("TarvoAds")->addComponent<TarvoAds>();
     engine::Engine& engine = engine::Engine::current();
     engine.setCommitStoreEachFrame(true);
     auto frames = [&](int n) {
@@ -62,6 +77,9 @@ TEST(SteadyBoard, AFullBoardPayingOutAllocatesNothing) {
     EXPECT_GT(G::player.gold(), before) << "the cars were paying meanwhile";
     EXPECT_EQ(allocations, 0);
     resetProcessState();
+    BridgeImplementations::use(BridgeImplementations::defaults());
+    Loom::resetToStartup();
+    DesktopHost::resetToStartup();
 }
 
 } // namespace
