@@ -39,6 +39,7 @@ struct ResourceState {
     std::map<std::string, std::shared_ptr<const Material>, std::less<>> materials;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> audio;
     std::map<std::string, Prefab, std::less<>> prefabs;
+    std::map<std::string, BezierPath, std::less<>> paths;
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -496,6 +497,32 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
     return readTextFile(*file);
 }
 
+std::shared_ptr<BezierPath> Resources::loadPath(std::string_view path) {
+    auto& cache = res().paths;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return std::make_shared<BezierPath>(it->second);
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".json"});
+    if (!file) {
+        reportMissing("path", path, "no file " + (root() / (std::string(path) + ".json")).string());
+        return nullptr;
+    }
+    std::optional<std::string> text = readTextFile(*file);
+    std::string problem = "cannot be read";
+    std::optional<BezierPath> loaded = text ? BezierPath::fromJson(*text, problem) : std::nullopt;
+    if (!loaded) {
+        std::string key = "path:" + std::string(path);
+        if (res().reportedMissing.insert(key).second) {
+            logError("the path \"" + std::string(path) + "\" in " + file->string() +
+                     " is malformed: " + problem);
+        }
+        return nullptr;
+    }
+    auto result = std::make_shared<BezierPath>(*loaded);
+    cache.emplace(std::string(path), std::move(*loaded));
+    return result;
+}
+
 void Resources::registerPrefab(std::string_view path, Prefab prefab) {
     res().prefabs.insert_or_assign(std::string(path), std::move(prefab));
 }
@@ -520,6 +547,7 @@ void Resources::clearCache() {
     res().atlasRead = false;
     res().fonts.clear();
     res().audio.clear();
+    res().paths.clear();
     res().reportedMissing.clear();
 }
 

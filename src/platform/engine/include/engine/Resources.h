@@ -9,6 +9,7 @@
 // manifest (atlas/atlas.json) come as a region of their atlas page, with the sidecar's settings the
 // manifest carries; the rest from their own files. Pixels are decoded when first drawn.
 
+#include "engine/BezierPath.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -88,6 +89,10 @@ public:
     // A sound effect ("sounds/<name>") or a music track ("music/<name>").
     static std::shared_ptr<const AudioClip> loadAudio(std::string_view path, bool music);
     static std::optional<std::string> loadText(std::string_view path);
+    // A path file ("Path/NAME" reads Path/NAME.json, the format in BezierPath.h). Each call gives a
+    // path of its own, free to be changed; a missing or malformed file logs its path and the reason
+    // once and gives null.
+    static std::shared_ptr<BezierPath> loadPath(std::string_view path);
 
     // Templates are registered by code (scene set-up) under a path and instantiated by path.
     static void registerPrefab(std::string_view path, Prefab prefab);

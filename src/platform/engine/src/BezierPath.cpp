@@ -1,0 +1,193 @@
+#include "engine/BezierPath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace roadlet::engine {
+namespace {
+
+Vector3 readVector(const nlohmann::json& value, const char* what) {
+    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+        !value[2].is_number()) {
+        throw std::invalid_argument(std::string(what) + " is not [x, y, z]");
+    }
+    Vector3 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+        throw std::invalid_argument(std::string(what) + " is not finite");
+    }
+    return v;
+}
+
+BezierPath::Anchor readAnchor(const nlohmann::json& value, std::size_t index) {
+    const std::string name = "anchor " + std::to_string(index);
+    if (value.is_array()) {
+        return {readVector(value, name.c_str()), std::nullopt, std::nullopt};
+    }
+    if (!value.is_object() || !value.contains("position")) {
+        throw std::invalid_argument(name + " is neither [x, y, z] nor an object with a position");
+    }
+    BezierPath::Anchor anchor{readVector(value["position"], (name + " position").c_str()), std::nullopt,
+                              std::nullopt};
+    if (value.contains("in")) {
+        anchor.in = readVector(value["in"], (name + " in handle").c_str());
+    }
+    if (value.contains("out")) {
+        anchor.out = readVector(value["out"], (name + " out handle").c_str());
+    }
+    return anchor;
+}
+
+} // namespace
+
+BezierPath::BezierPath(std::vector<Anchor> anchors, bool closed)
+    : m_Anchors(std::move(anchors)), m_Closed(closed) {}
+
+BezierPath BezierPath::through(const std::vector<Vector3>& points, bool closed) {
+    std::vector<Anchor> anchors;
+    anchors.reserve(points.size());
+    for (Vector3 p : points) {
+        anchors.push_back({p, std::nullopt, std::nullopt});
+    }
+    return BezierPath(std::move(anchors), closed);
+}
+
+std::optional<BezierPath> BezierPath::fromJson(std::string_view text, std::string& problem) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        problem = "not valid JSON";
+        return std::nullopt;
+    }
+    try {
+        if (!doc.is_object()) {
+            throw std::invalid_argument("not a JSON object");
+        }
+        bool closed = false;
+        if (auto c = doc.find("closed"); c != doc.end()) {
+            if (!c->is_boolean()) {
+                throw std::invalid_argument("\"closed\" is not true or false");
+            }
+            closed = c->get<bool>();
+        }
+        auto list = doc.find("anchors");
+        if (list == doc.end() || !list->is_array()) {
+            throw std::invalid_argument("no \"anchors\" list");
+        }
+        if (list->size() < 2) {
+            throw std::invalid_argument("fewer than two anchors");
+        }
+        std::vector<Anchor> anchors;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            anchors.push_back(readAnchor((*list)[i], i));
+        }
+        return BezierPath(std::move(anchors), closed);
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return std::nullopt;
+    }
+}
+
+BezierPath& BezierPath::operator=(const BezierPath& other) {
+    if (this != &other) {
+        m_Anchors = other.m_Anchors;
+        m_Closed = other.m_Closed;
+        changed();
+    }
+    return *this;
+}
+
+int BezierPath::segmentCount() const {
+    const int n = static_cast<int>(m_Anchors.size());
+    if (n < 2) {
+        return 0;
+    }
+    return m_Closed ? n : n - 1;
+}
+
+Vector3 BezierPath::outHandle(int i) const {
+    const Anchor& a = m_Anchors[static_cast<std::size_t>(i)];
+    if (a.out) {
+        return *a.out;
+    }
+    const int n = static_cast<int>(m_Anchors.size());
+    const int prev = m_Closed ? (i + n - 1) % n : std::max(i - 1, 0);
+    const int next = m_Closed ? (i + 1) % n : std::min(i + 1, n - 1);
+    const Vector3 along = (m_Anchors[static_cast<std::size_t>(next)].position -
+                           m_Anchors[static_cast<std::size_t>(prev)].position)
+                              .normalized();
+    return a.position +
+           along * (Vector3::distance(m_Anchors[static_cast<std::size_t>(next)].position, a.position) / 3.0f);
+}
+
+Vector3 BezierPath::inHandle(int i) const {
+    const Anchor& a = m_Anchors[static_cast<std::size_t>(i)];
+    if (a.in) {
+        return *a.in;
+    }
+    const int n = static_cast<int>(m_Anchors.size());
+    const int prev = m_Closed ? (i + n - 1) % n : std::max(i - 1, 0);
+    const int next = m_Closed ? (i + 1) % n : std::min(i + 1, n - 1);
+    const Vector3 along = (m_Anchors[static_cast<std::size_t>(next)].position -
+                           m_Anchors[static_cast<std::size_t>(prev)].position)
+                              .normalized();
+    return a.position -
+           along * (Vector3::distance(m_Anchors[static_cast<std::size_t>(prev)].position, a.position) / 3.0f);
+}
+
+std::array<Vector3, 4> BezierPath::segment(int i) const {
+    const int n = static_cast<int>(m_Anchors.size());
+    const int next = (i + 1) % n;
+    return {m_Anchors[static_cast<std::size_t>(i)].position, outHandle(i), inHandle(next),
+            m_Anchors[static_cast<std::size_t>(next)].position};
+}
+
+Vector3 BezierPath::pointOnSegment(int i, float t) const {
+    const auto [p0, p1, p2, p3] = segment(i);
+    const float u = 1.0f - t;
+    return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
+}
+
+Vector3 BezierPath::tangentOnSegment(int i, float t) const {
+    const auto [p0, p1, p2, p3] = segment(i);
+    const float u = 1.0f - t;
+    return (p1 - p0) * (3.0f * u * u) + (p2 - p1) * (6.0f * u * t) + (p3 - p2) * (3.0f * t * t);
+}
+
+void BezierPath::setAnchors(std::vector<Anchor> anchors) {
+    m_Anchors = std::move(anchors);
+    changed();
+}
+
+void BezierPath::setAnchor(int index, Anchor anchor) {
+    m_Anchors.at(static_cast<std::size_t>(index)) = std::move(anchor);
+    changed();
+}
+
+void BezierPath::setClosed(bool closed) {
+    if (closed != m_Closed) {
+        m_Closed = closed;
+        changed();
+    }
+}
+
+BezierPath::ListenerId BezierPath::addChangeListener(Listener listener) {
+    const ListenerId id = m_NextListener++;
+    m_Listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void BezierPath::removeChangeListener(ListenerId id) {
+    std::erase_if(m_Listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void BezierPath::changed() {
+    ++m_Version;
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = m_Listeners;
+    for (const auto& [id, listener] : listeners) {
+        listener();
+    }
+}
+
+} // namespace roadlet::engine
