@@ -107,32 +107,26 @@ int BezierPath::segmentCount() const {
 
 Vector3 BezierPath::outHandle(int i) const {
     const Anchor& a = m_Anchors[static_cast<std::size_t>(i)];
-    if (a.out) {
-        return *a.out;
-    }
-    const int n = static_cast<int>(m_Anchors.size());
-    const int prev = m_Closed ? (i + n - 1) % n : std::max(i - 1, 0);
-    const int next = m_Closed ? (i + 1) % n : std::min(i + 1, n - 1);
-    const Vector3 along = (m_Anchors[static_cast<std::size_t>(next)].position -
-                           m_Anchors[static_cast<std::size_t>(prev)].position)
-                              .normalized();
-    return a.position +
-           along * (Vector3::distance(m_Anchors[static_cast<std::size_t>(next)].position, a.position) / 3.0f);
+    return a.out ? *a.out : derivedHandle(i, +1);
 }
 
 Vector3 BezierPath::inHandle(int i) const {
     const Anchor& a = m_Anchors[static_cast<std::size_t>(i)];
-    if (a.in) {
-        return *a.in;
-    }
+    return a.in ? *a.in : derivedHandle(i, -1);
+}
+
+Vector3 BezierPath::derivedHandle(int i, int side) const {
+    // Along the line from the previous anchor to the next, a third of the way to the neighbour on
+    // this side (at an open end the anchor itself stands in for the missing neighbour).
     const int n = static_cast<int>(m_Anchors.size());
     const int prev = m_Closed ? (i + n - 1) % n : std::max(i - 1, 0);
     const int next = m_Closed ? (i + 1) % n : std::min(i + 1, n - 1);
-    const Vector3 along = (m_Anchors[static_cast<std::size_t>(next)].position -
-                           m_Anchors[static_cast<std::size_t>(prev)].position)
-                              .normalized();
-    return a.position -
-           along * (Vector3::distance(m_Anchors[static_cast<std::size_t>(prev)].position, a.position) / 3.0f);
+    const Vector3& position = m_Anchors[static_cast<std::size_t>(i)].position;
+    const Vector3& from = m_Anchors[static_cast<std::size_t>(prev)].position;
+    const Vector3& to = m_Anchors[static_cast<std::size_t>(next)].position;
+    const Vector3& neighbour = side > 0 ? to : from;
+    return position + (to - from).normalized() *
+                          (static_cast<float>(side) * Vector3::distance(neighbour, position) / 3.0f);
 }
 
 std::array<Vector3, 4> BezierPath::segment(int i) const {

@@ -69,6 +69,8 @@ public:
 private:
     Vector3 outHandle(int i) const;
     Vector3 inHandle(int i) const;
+    // A handle left out: `side` +1 for the out handle, -1 for the in handle.
+    Vector3 derivedHandle(int i, int side) const;
     void changed();
 
     std::vector<Anchor> m_Anchors;
