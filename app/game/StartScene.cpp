@@ -55,7 +55,7 @@ FillBar* buildLoadingScreen(UICanvas& ui) {
 
     GameObject* car = uiNode(layer, "Car", kCarAt, {kCarSize, kCarSize});
     Image* carImage = car->addComponent<Image>();
-    carImage->sprite = carSprite(5);
+    showCarPicture(*carImage, 5);
     carImage->preserveAspect = true;
     carImage->raycastTarget = false;
 

@@ -86,7 +86,7 @@ void buildShowcase(Menu& menu, Transform* screen) {
         GameObject* car = uiNode(&turn->transform(), "car", {}, {240, 240});
         car->setName("car" + std::to_string(i + 1));
         auto* image = car->addComponent<Image>();
-        image->sprite = carSprite(static_cast<int>(i) + 1);
+        showCarPicture(*image, static_cast<int>(i) + 1);
         image->preserveAspect = true;
         image->raycastTarget = false;
         car->setActive(false);

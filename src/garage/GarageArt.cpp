@@ -13,6 +13,12 @@ std::shared_ptr<const engine::Sprite> carSprite(int level) {
     return engine::Resources::loadSprite(cars[static_cast<std::size_t>(level - 1)].iconPath);
 }
 
+void showCarPicture(engine::Image& image, int level) {
+    image.sprite = carSprite(level);
+    // A car whose picture is missing (logged once) leaves its place empty, not a white box.
+    image.onlyWithSprite = true;
+}
+
 std::int64_t garageNowMillisecond() {
     return engine::CalendarClock::current().localMillis() + engine::kSecondsFromYearOneToUnixEpoch * 1000;
 }

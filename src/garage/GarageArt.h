@@ -15,6 +15,8 @@ namespace roadlet {
 
 // The picture of the car of that level (the car table's icon path), or null outside 1..28.
 std::shared_ptr<const engine::Sprite> carSprite(int level);
+// The car of `level` on `image`; a missing picture leaves the place empty.
+void showCarPicture(engine::Image& image, int level);
 
 // Local wall-clock time in milliseconds since 0001-01-01, from the calendar clock: the unit the
 // boost start times are kept in (seconds since 0001-01-01) times 1000.

@@ -10,7 +10,7 @@ namespace roadlet {
 void Model_AddEleBtn::updateData(int elementLevel, const BigInteger& cost) {
     costNum = cost;
     if (m_EleIcon != nullptr) {
-        m_EleIcon->sprite = carSprite(elementLevel);
+        showCarPicture(*m_EleIcon, elementLevel);
     }
     if (m_CostNum != nullptr) {
         m_CostNum->text = ToolUtils::formatBigIntger(cost);

@@ -37,10 +37,9 @@ void Model_ComposeEleAni::Reset() {
 
 void Model_ComposeEleAni::show(int eleLevel, std::function<void()> finishCallbackTemp) {
     Reset();
-    std::shared_ptr<const engine::Sprite> car = carSprite(eleLevel);
     for (engine::Image* img : {image1, image2}) {
         if (img != nullptr) {
-            img->sprite = car;
+            showCarPicture(*img, eleLevel);
             engine::Tweens::anchorPosX(img->rectTransform(), 0.0f, kSlideTime).setEase(engine::Ease::InBack);
         }
     }

@@ -116,7 +116,7 @@ void Model_ComposeElement::updateUI(int level) {
         m_Level->text = std::to_string(level);
     }
     if (m_Icon != nullptr) {
-        m_Icon->sprite = carSprite(level);
+        showCarPicture(*m_Icon, level);
     }
     startPayoutCheck();
 }

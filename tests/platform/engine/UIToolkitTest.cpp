@@ -207,6 +207,27 @@ TEST_F(UiFixture, DrawingFollowsTheHierarchyAndGroupAlpha) {
     EXPECT_EQ(pixel(100 - 45, 50), (std::array<int, 3>{255, 0, 0}));
 }
 
+TEST_F(UiFixture, AnImageWithoutItsPictureDrawsAPlainRectangleOrNothing) {
+    auto renderer = createHeadlessRenderer(200, 100);
+    ASSERT_NE(renderer, nullptr);
+    GameObject* cover = box("cover", -50, 0, 40, 40, Color(1, 1, 1));
+    GameObject* car = box("car", 50, 0, 40, 40, Color(1, 1, 1));
+    car->getComponent<Image>()->onlyWithSprite = true; // its picture failed to load
+    step();
+    renderer->beginFrame(Color::black());
+    renderUI(*renderer);
+    renderer->endFrame();
+    std::vector<std::uint8_t> px = renderer->readPixels();
+    auto pixel = [&](int x, int y) {
+        std::size_t i = (static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x)) * 3;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_EQ(pixel(100 - 50, 50), (std::array<int, 3>{255, 255, 255})) << "a colour cover";
+    EXPECT_EQ(pixel(100 + 50, 50), (std::array<int, 3>{0, 0, 0})) << "no white box for a missing picture";
+    EXPECT_EQ(hitNames(at(50, 0)), std::vector<std::string>{"car"}) << "still there to be touched";
+    (void)cover;
+}
+
 TEST_F(UiFixture, UiPartsCountFromTheirAttachingUntilTheyAreDestroyed) {
     auto renderer = createHeadlessRenderer(200, 100);
     ASSERT_NE(renderer, nullptr);

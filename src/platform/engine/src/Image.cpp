@@ -136,7 +136,7 @@ void Image::draw(UiPainter& painter, const Rect& area, float alpha) {
     Rect rect = area;
     Color tint = color;
     tint.a *= alpha;
-    if (tint.a <= 0.0f) {
+    if (tint.a <= 0.0f || (onlyWithSprite && !sprite)) {
         return;
     }
     bool gray = grayscale();

@@ -21,6 +21,9 @@ public:
     bool fillClockwise = true;
     float fillAmount = 1.0f;
     bool preserveAspect = false;
+    // Without a sprite an image draws a plain rectangle of its colour (covers, panels); a picture that
+    // must show a sprite or nothing (a car whose picture is missing) sets this instead.
+    bool onlyWithSprite = false;
 
     // Sliced when the sprite has borders, else simple; sized to the sprite's pixels.
     void setSprite(std::shared_ptr<const Sprite> s, bool nativeSize = false);
