@@ -11,6 +11,7 @@ game=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libbox2d-dev libtinygltf-dev
   xvfb xauth
 )
 # The test libraries, the formatter, and what the Python tools' tests and checks import or call
