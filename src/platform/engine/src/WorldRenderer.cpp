@@ -245,9 +245,15 @@ void WorldRenderer::projectObject(const WorldBatch::Object& object, bool texture
                         out[n++] = s;
                     }
                     if ((ds >= 0.0f) != (de >= 0.0f)) {
-                        const float t = ds / (ds - de);
-                        out[n++] = {lerpUnclamped(s.p, e.p, t), lerpColor(s.color, e.color, t),
-                                    lerpUnclamped(s.uv, e.uv, t)};
+                        // From the inside corner out, whichever way the edge runs: the neighbour
+                        // sharing the edge gets the very same point, and no crack opens between.
+                        const ViewCorner& from = ds >= 0.0f ? s : e;
+                        const ViewCorner& to = ds >= 0.0f ? e : s;
+                        const float dFrom = ds >= 0.0f ? ds : de;
+                        const float dTo = ds >= 0.0f ? de : ds;
+                        const float t = dFrom / (dFrom - dTo);
+                        out[n++] = {lerpUnclamped(from.p, to.p, t), lerpColor(from.color, to.color, t),
+                                    lerpUnclamped(from.uv, to.uv, t)};
                     }
                 }
                 count = n;
