@@ -561,3 +561,35 @@ TEST_F(WorldView, ABlobShadowLiesOnTheGroundUnderItsObjectFadingToTheRim) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorldView, EachTexturedPartOfAMeshIsAnObjectOfItsOwn) {
+    camera({0, 0, 0}, {0, 0, 0});
+    auto sprite = Resources::spriteFromPixels("world-test-grey", 1, 1, {0x808080ffu});
+    // Three squares facing the eye: the middle one's part textured, nearest last.
+    auto mesh = meshOfQuads({{{{{-1, -1, 9}, {-1, 1, 9}, {1, 1, 9}, {1, -1, 9}}}, {0, 0, -1}},
+                             {{{{-1, -1, 6}, {-1, 1, 6}, {1, 1, 6}, {1, -1, 6}}}, {0, 0, -1}},
+                             {{{{-1, -1, 3}, {-1, 1, 3}, {1, 1, 3}, {1, -1, 3}}}, {0, 0, -1}}});
+    mesh->parts = {{0, 6, nullptr}, {6, 6, sprite->texture}, {12, 6, nullptr}};
+    meshObject(mesh);
+    CapturingRenderer r(kWidth, kHeight);
+    draw(r);
+    // The parts share the mesh's centre: they keep their order, and the textured one splits the run.
+    ASSERT_EQ(r.calls().size(), 4u);
+    EXPECT_EQ(r.calls()[1].texture, nullptr);
+    EXPECT_EQ(r.calls()[2].texture, sprite->texture.get());
+    EXPECT_EQ(r.calls()[3].texture, nullptr);
+    for (std::size_t i = 1; i < 4; ++i) {
+        ASSERT_EQ(r.calls()[i].vertices.size(), 6u);
+    }
+    // The textured square is the middle one: 2 units at depth 6 is 16.7 pixels across.
+    float minX = 1e9f, maxX = -1e9f;
+    for (const Vertex& v : r.calls()[2].vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+    }
+    EXPECT_NEAR(maxX - minX, 50.0f * 2.0f / 6.0f, 0.01f);
+}
+
+} // namespace
