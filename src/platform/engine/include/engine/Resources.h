@@ -12,6 +12,7 @@
 #include "engine/BezierPath.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/SceneryFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -93,6 +94,10 @@ public:
     // path of its own, free to be changed; a missing or malformed file logs its path and the reason
     // once and gives null.
     static std::shared_ptr<BezierPath> loadPath(std::string_view path);
+    // A scenery file ("Map/NAME" reads Map/NAME.json, the format in SceneryFile.h), shared and cached;
+    // build it with Scenery::instantiate. A missing or malformed file logs its path and the reason once
+    // and gives null; a wrong entry is logged (file, entry, reason) and left out, the rest loads.
+    static std::shared_ptr<const SceneryFile> loadScenery(std::string_view path);
 
     // Templates are registered by code (scene set-up) under a path and instantiated by path.
     static void registerPrefab(std::string_view path, Prefab prefab);
