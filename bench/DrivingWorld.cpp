@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Light.h"
+#include "engine/MeshBuilder.h"
 #include "engine/Text.h"
 #include "ui/UICanvas.h"
 
@@ -21,32 +22,8 @@ constexpr float kRoadLength = 2000.0f;
 constexpr float kRoadWidth = 7.0f;
 constexpr float kSegment = 4.0f;
 
-// The road's centre line winds gently across x.
-Vector3 roadPoint(float along) {
-    return {30.0f * std::sin(along / 150.0f), 0.0f, along};
-}
-Vector3 roadSide(float along) {
-    const Vector3 d = (roadPoint(along + 0.5f) - roadPoint(along - 0.5f)).normalized();
-    return {d.z, 0.0f, -d.x};
-}
-
 HandQuad flat(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
     return {{{a, b, c, d}}, {0, 1, 0}, color};
-}
-
-// The quads of `part` (pairs of triangles as meshOfQuads lays them), moved and scaled, added to `quads`.
-void addQuadsOf(const Mesh& part, Vector3 offset, Vector3 size, std::vector<HandQuad>& quads) {
-    for (std::size_t i = 0; i + 5 < part.indices.size(); i += 6) {
-        HandQuad q;
-        const std::uint32_t corners[4] = {part.indices[i], part.indices[i + 1], part.indices[i + 2],
-                                          part.indices[i + 5]};
-        for (int k = 0; k < 4; ++k) {
-            q.corners[k] = offset + scale(part.vertices[corners[k]].position, size);
-        }
-        q.outwards = part.vertices[corners[0]].normal;
-        q.color = part.vertices[corners[0]].color;
-        quads.push_back(q);
-    }
 }
 
 MeshRenderer* meshObject(std::shared_ptr<Mesh> mesh, int sortingOrder, int& triangles) {
@@ -60,6 +37,12 @@ MeshRenderer* meshObject(std::shared_ptr<Mesh> mesh, int sortingOrder, int& tria
 } // namespace
 
 DrivingWorld::DrivingWorld() {
+    std::vector<Vector3> points;
+    for (float s = 0.0f; s <= kRoadLength; s += 50.0f) {
+        points.push_back({30.0f * std::sin(s / 150.0f), 0.0f, s});
+    }
+    m_Path = std::make_unique<VertexPath>(BezierPath::through(points, false), 1.0f);
+
     GameObject* eye = GameObject::create("camera");
     m_Camera = eye->addComponent<Camera>();
     m_Camera->fieldOfView = 60.0f;
@@ -81,24 +64,21 @@ DrivingWorld::DrivingWorld() {
     }
     meshObject(testing::meshOfQuads(ground), -3, m_Triangles);
 
-    // The road ribbon, then its dashes laid over it in order.
-    std::vector<HandQuad> road;
-    const Color asphalt = Color::hex(0x5a5f6b);
-    for (float s = 0.0f; s < kRoadLength; s += kSegment) {
-        const Vector3 a = roadPoint(s);
-        const Vector3 b = roadPoint(s + kSegment);
-        const Vector3 sa = roadSide(s) * (kRoadWidth * 0.5f);
-        const Vector3 sb = roadSide(s + kSegment) * (kRoadWidth * 0.5f);
-        road.push_back(flat(a - sa, a + sa, b + sb, b - sb, asphalt));
-    }
-    for (float s = 0.0f; s < kRoadLength; s += 8.0f) {
-        const Vector3 a = roadPoint(s);
-        const Vector3 b = roadPoint(s + 3.0f);
-        const Vector3 sa = roadSide(s) * 0.12f;
-        const Vector3 sb = roadSide(s + 3.0f) * 0.12f;
-        road.push_back(flat(a - sa, a + sa, b + sb, b - sb, Color::hex(0xf4d35e)));
-    }
-    MeshRenderer* roadRenderer = meshObject(testing::meshOfQuads(road), -2, m_Triangles);
+    // The road ribbon with its lines painted on in order.
+    MeshBuilder::Strip asphalt;
+    asphalt.width = kRoadWidth;
+    asphalt.spacing = kSegment;
+    asphalt.color = Color::hex(0x5a5f6b);
+    auto road = MeshBuilder::ribbon(*m_Path, asphalt);
+    MeshBuilder::LaneMark centre;
+    centre.width = 0.24f;
+    centre.dash = 3.0f;
+    centre.gap = 5.0f;
+    centre.spacing = kSegment;
+    centre.color = Color::hex(0xf4d35e);
+    MeshBuilder::append(*road, *MeshBuilder::laneMarks(*m_Path, {centre}));
+    road->recalculateBounds();
+    MeshRenderer* roadRenderer = meshObject(road, -2, m_Triangles);
     roadRenderer->style.sortTriangles = false;
 
     // Buildings on both sides, every 65 m.
@@ -106,29 +86,28 @@ DrivingWorld::DrivingWorld() {
                            Color::hex(0x3d5a80)};
     for (int i = 0; i < 30; ++i) {
         const float along = 30.0f + 65.0f * static_cast<float>(i);
-        MeshRenderer* b = meshObject(testing::unitBlock(walls[i % 4]), 0, m_Triangles);
-        place(*b->transform(), along, (i % 2 == 0 ? -1.0f : 1.0f) * 14.0f, 0.0f);
-        b->transform()->setLocalScale({8.0f, 6.0f + 3.0f * static_cast<float>(i % 5), 8.0f});
+        const float height = 6.0f + 3.0f * static_cast<float>(i % 5);
+        MeshRenderer* b = meshObject(MeshBuilder::box({8.0f, height, 8.0f}, walls[i % 4]), 0, m_Triangles);
+        place(*b->transform(), along, (i % 2 == 0 ? -1.0f : 1.0f) * 14.0f, height * 0.5f);
     }
 
-    // Vehicles: a body of twelve blocks and a roof of three quads, 150 triangles.
+    // Vehicles: a body, a cabin and four wheels.
     const Color paints[] = {Color::hex(0xd62828), Color::hex(0x1d3557), Color::hex(0xfcbf49)};
     for (int v = 0; v < 12; ++v) {
-        const Color paint = paints[v % 3];
-        auto block = testing::unitBlock(paint);
-        std::vector<HandQuad> quads;
-        for (int k = 0; k < 12; ++k) {
-            const float x = -0.6f + 0.4f * static_cast<float>(k % 4);
-            const float z = -1.6f + 1.1f * static_cast<float>(k / 4);
-            addQuadsOf(*block, {x + 0.2f, 0.2f, z + 0.55f}, {0.38f, 0.6f, 1.05f}, quads);
+        auto car = MeshBuilder::box({1.8f, 0.7f, 3.8f}, paints[v % 3]);
+        MeshBuilder::append(*car, *MeshBuilder::box({1.5f, 0.55f, 1.9f}, Color::hex(0xbfe3f0)),
+                            {0, 0.6f, -0.3f});
+        const auto wheel = MeshBuilder::cylinder(0.35f, 0.3f, 8, Color::hex(0x22252b));
+        for (float x : {-0.9f, 0.9f}) {
+            for (float z : {-1.2f, 1.2f}) {
+                MeshBuilder::append(*car, *wheel, {x, -0.25f, z}, Quaternion::euler(0, 0, 90));
+            }
         }
-        for (int k = 0; k < 3; ++k) {
-            const float z = -0.9f + 0.6f * static_cast<float>(k);
-            quads.push_back(flat({-0.7f, 0.8f, z}, {0.7f, 0.8f, z}, {0.7f, 0.8f, z + 0.6f},
-                                 {-0.7f, 0.8f, z + 0.6f}, Color::hex(0x9fd3e6)));
+        for (MeshVertex& corner : car->vertices) {
+            corner.position.y += 0.6f;
         }
-        MeshRenderer* r = meshObject(testing::meshOfQuads(quads), 0, m_Triangles);
-        m_Vehicles.push_back(r->transform());
+        car->recalculateBounds();
+        m_Vehicles.push_back(meshObject(car, 0, m_Triangles)->transform());
     }
 
     // Particles and trails: camera-facing dust and two-sided ribbons behind the player.
@@ -187,10 +166,11 @@ DrivingWorld::DrivingWorld() {
 }
 
 void DrivingWorld::place(Transform& t, float along, float across, float height) const {
-    const Vector3 p = roadPoint(along) + roadSide(along) * across;
-    const Vector3 d = roadPoint(along + 1.0f) - roadPoint(along);
+    const Vector3 d = m_Path->directionAtDistance(along, EndOfPathInstruction::Stop);
+    const Vector3 side = Vector3::cross(Vector3::up(), d).normalized();
+    const Vector3 p = m_Path->pointAtDistance(along, EndOfPathInstruction::Stop) + side * across;
     t.setPosition({p.x, height, p.z});
-    t.setRotation(Quaternion::lookRotation(d.normalized()));
+    t.setRotation(Quaternion::lookRotation(d));
 }
 
 void DrivingWorld::advance() {

@@ -1,6 +1,6 @@
 #pragma once
-// Small meshes written out by hand for the world view's tests: flat quads and a unit block made of
-// six of them, each face turned so that its front looks outwards.
+// Small meshes written out by hand for the world view's tests: flat quads, each turned so that its
+// front looks the way it is told.
 
 #include "engine/Mesh.h"
 
@@ -45,21 +45,6 @@ meshOfQuads(const std::vector<HandQuad>& quads, engine::Mesh::Shading shading = 
 inline std::shared_ptr<engine::Mesh> facingSquare(float size, float z, engine::Color color) {
     const float h = size * 0.5f;
     return meshOfQuads({{{{{-h, -h, z}, {-h, h, z}, {h, h, z}, {h, -h, z}}}, {0, 0, -1}, color}});
-}
-
-// The block from (-0.5, 0, -0.5) to (0.5, 1, 0.5): it stands on its object's position.
-inline std::shared_ptr<engine::Mesh> unitBlock(engine::Color color) {
-    using engine::Vector3;
-    const float l = -0.5f;
-    const float r = 0.5f;
-    return meshOfQuads({
-        {{{{l, 1, l}, {r, 1, l}, {r, 1, r}, {l, 1, r}}}, {0, 1, 0}, color},
-        {{{{l, 0, l}, {r, 0, l}, {r, 0, r}, {l, 0, r}}}, {0, -1, 0}, color},
-        {{{{l, 0, l}, {l, 1, l}, {r, 1, l}, {r, 0, l}}}, {0, 0, -1}, color},
-        {{{{l, 0, r}, {l, 1, r}, {r, 1, r}, {r, 0, r}}}, {0, 0, 1}, color},
-        {{{{l, 0, l}, {l, 0, r}, {l, 1, r}, {l, 1, l}}}, {-1, 0, 0}, color},
-        {{{{r, 0, l}, {r, 0, r}, {r, 1, r}, {r, 1, l}}}, {1, 0, 0}, color},
-    });
 }
 
 } // namespace roadlet::testing

@@ -6,7 +6,9 @@
 #include "engine/BlobShadow.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/MeshBuilder.h"
 #include "engine/Resources.h"
+#include "engine/VertexPath.h"
 
 #include <cmath>
 
@@ -16,11 +18,9 @@ using namespace engine;
 
 namespace {
 
-MeshRenderer* place(std::shared_ptr<Mesh> mesh, Vector3 position, Vector3 scale, float yaw = 0.0f,
-                    int sortingOrder = 0) {
-    GameObject* o = GameObject::create(mesh->name.empty() ? "mesh" : mesh->name);
+MeshRenderer* place(std::shared_ptr<Mesh> mesh, Vector3 position, float yaw = 0.0f, int sortingOrder = 0) {
+    GameObject* o = GameObject::create("mesh");
     o->transform().setPosition(position);
-    o->transform().setLocalScale(scale);
     o->transform().setEulerAngles({0, yaw, 0});
     MeshRenderer* r = o->addComponent<MeshRenderer>();
     r->mesh = std::move(mesh);
@@ -28,9 +28,28 @@ MeshRenderer* place(std::shared_ptr<Mesh> mesh, Vector3 position, Vector3 scale,
     return r;
 }
 
-// A flat rectangle on the ground, x from x0 to x1 and z from z0 to z1, facing up.
-HandQuad groundRect(float x0, float x1, float z0, float z1, Color color, float y = 0.0f) {
-    return {{{{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}}, {0, 1, 0}, color};
+// A building standing on the ground at `foot`.
+MeshRenderer* building(Vector3 foot, Vector3 size, Color color, float yaw = 0.0f) {
+    return place(MeshBuilder::box(size, color), foot + Vector3{0, size.y * 0.5f, 0}, yaw);
+}
+
+// A car body with its cabin and four wheels, standing on its object's position, nose along +z.
+std::shared_ptr<Mesh> carMesh(Color paint) {
+    auto car = MeshBuilder::box({1.8f, 0.7f, 3.8f}, paint);
+    MeshBuilder::append(*car, *MeshBuilder::box({1.5f, 0.55f, 1.9f}, Color::hex(0xbfe3f0)), {0, 0.6f, -0.3f});
+    const auto wheel = MeshBuilder::cylinder(0.35f, 0.3f, 10, Color::hex(0x22252b));
+    const Quaternion onItsSide = Quaternion::euler(0, 0, 90);
+    for (float x : {-0.9f, 0.9f}) {
+        for (float z : {-1.2f, 1.2f}) {
+            MeshBuilder::append(*car, *wheel, {x, -0.25f, z}, onItsSide);
+        }
+    }
+    // Lift it so that the wheels stand on the ground.
+    for (MeshVertex& v : car->vertices) {
+        v.position.y += 0.6f;
+    }
+    car->recalculateBounds();
+    return car;
 }
 
 // A round tree top: a green disc with a darker rim on a clear background.
@@ -72,25 +91,41 @@ RoadScene buildRoadScene() {
     light->intensity = 0.9f;
     light->ambient = Color(0.45f, 0.47f, 0.52f);
 
-    // The ground under everything, the road on it with its marks laid in order.
-    place(meshOfQuads({groundRect(-80, 80, -30, 250, Color::hex(0x7cc46a))}), {}, Vector3::one(), 0, -3);
-    std::vector<HandQuad> road{groundRect(-3, 3, -30, 250, Color::hex(0x5a5f6b))};
-    road.push_back(groundRect(-3.3f, -3, -30, 250, Color::white()));
-    road.push_back(groundRect(3, 3.3f, -30, 250, Color::white()));
-    for (float z = -28; z < 250; z += 8) {
-        road.push_back(groundRect(-0.12f, 0.12f, z, z + 4, Color::hex(0xf4d35e)));
-    }
-    MeshRenderer* roadRenderer = place(meshOfQuads(road), {}, Vector3::one(), 0, -2);
-    roadRenderer->style.sortTriangles = false;
+    // The ground under everything, the road on it with its lines painted on in order.
+    place(meshOfQuads({{{{{-80, 0, -30}, {80, 0, -30}, {80, 0, 250}, {-80, 0, 250}}},
+                        {0, 1, 0},
+                        Color::hex(0x7cc46a)}}),
+          {}, 0, -3);
+    const VertexPath path(BezierPath::through({{0, 0, -30}, {0, 0, 250}}, false), 1.0f);
+    MeshBuilder::Strip asphalt;
+    asphalt.width = 6.6f;
+    asphalt.spacing = 10.0f;
+    asphalt.color = Color::hex(0x5a5f6b);
+    auto road = MeshBuilder::ribbon(path, asphalt);
+    MeshBuilder::LaneMark centre;
+    centre.width = 0.24f;
+    centre.dash = 4.0f;
+    centre.gap = 4.0f;
+    centre.spacing = 10.0f;
+    centre.color = Color::hex(0xf4d35e);
+    MeshBuilder::LaneMark left;
+    left.offset = -3.1f;
+    left.width = 0.3f;
+    left.spacing = 10.0f;
+    MeshBuilder::LaneMark right = left;
+    right.offset = 3.1f;
+    MeshBuilder::append(*road, *MeshBuilder::laneMarks(path, {centre, left, right}));
+    road->recalculateBounds();
+    place(road, {}, 0, -2)->style.sortTriangles = false;
 
     // Buildings beside the road, one turned; a car on the road with its shadow.
-    place(unitBlock(Color::hex(0xe07a5f)), {-8, 0, 12}, {5, 7, 5}, 0);
-    place(unitBlock(Color::hex(0xf2cc8f)), {9, 0, 20}, {6, 10, 6}, 30);
-    place(unitBlock(Color::hex(0x81b29a)), {-9, 0, 34}, {5, 4, 8}, 0);
-    place(unitBlock(Color::hex(0x3d5a80)), {10, 0, 48}, {4, 14, 4}, 0);
-    MeshRenderer* car = place(unitBlock(Color::hex(0xd62828)), {1.2f, 0.3f, 4}, {1.8f, 1.2f, 3.6f}, 10);
+    building({-8, 0, 12}, {5, 7, 5}, Color::hex(0xe07a5f));
+    building({9, 0, 20}, {6, 10, 6}, Color::hex(0xf2cc8f), 30);
+    building({-9, 0, 34}, {5, 4, 8}, Color::hex(0x81b29a));
+    building({10, 0, 48}, {4, 14, 4}, Color::hex(0x3d5a80));
+    MeshRenderer* car = place(carMesh(Color::hex(0xd62828)), {1.5f, 0, 4}, 10);
     BlobShadow* shadow = car->gameObject()->addComponent<BlobShadow>();
-    shadow->size = {1.6f, 1.4f}; // times the car's scale
+    shadow->size = {2.6f, 4.8f};
 
     // A tree top beside the road, standing on its pivot.
     GameObject* tree = GameObject::create("tree");

@@ -11,6 +11,7 @@
 #include "engine/BlobShadow.h"
 #include "engine/Camera.h"
 #include "engine/Light.h"
+#include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
@@ -181,9 +182,8 @@ TEST_F(WorldView, TheNearerSurfaceCoversTheFartherWhateverTheOrderTheyWereMade) 
         auto make = [&](bool isNear) {
             // Blocks one behind the other, the near one smaller so that both show.
             const float z = isNear ? 4.0f : 8.0f;
-            MeshRenderer* m = meshObject(roadlet::testing::unitBlock(isNear ? red : blue), {0, -0.5f, z});
-            m->transform()->setLocalScale(isNear ? Vector3{1, 1, 1} : Vector3{4, 4, 4});
-            m->transform()->setPosition({0, isNear ? -0.5f : -2.0f, z});
+            MeshRenderer* m = meshObject(
+                MeshBuilder::box(Vector3::one() * (isNear ? 1.0f : 4.0f), isNear ? red : blue), {0, 0, z});
             m->style.sortingOrder = isNear ? c.nearSortingOrder : c.farSortingOrder;
         };
         make(c.nearMadeFirst);
@@ -301,8 +301,7 @@ TEST_F(WorldView, DrawablesOutOfViewOrOnOtherLayersAreNotAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         cam->cullingMask = c.mask;
-        MeshRenderer* m = meshObject(roadlet::testing::unitBlock(Color::white()), c.position);
-        m->transform()->setPosition(c.position - Vector3{0, 0.5f, 0});
+        MeshRenderer* m = meshObject(MeshBuilder::box(Vector3::one(), Color::white()), c.position);
         m->gameObject()->setLayer(c.layer);
         CapturingRenderer r(kWidth, kHeight);
         WorldRenderStats stats = draw(r);
