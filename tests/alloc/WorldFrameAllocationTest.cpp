@@ -44,11 +44,12 @@ TEST_F(WorldFrame, SteadyDrawnFramesOfTheWorldAllocateNothingInOurCode) {
         frame(i);
     }
     ASSERT_GT(triangles, 50);
-    constexpr int kFrames = 60;
+    // Few frames, spread over the drive: SDL's own allocations (thousands a frame) fill the trace.
+    constexpr int kFrames = 20;
     roadlet::testing::startTracingAllocations();
     for (int i = 0; i < kFrames; ++i) {
         roadlet::testing::nextTracedStretch();
-        frame(i * 3);
+        frame(i * 10);
     }
     AllocationOrigins origins = roadlet::testing::stopTracingAllocations();
     EXPECT_EQ(origins.dropped, 0);
