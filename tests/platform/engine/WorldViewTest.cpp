@@ -592,3 +592,86 @@ TEST_F(WorldView, EachTexturedPartOfAMeshIsAnObjectOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorldView, TheFirstActiveLightLightsTheWorld) {
+    struct Case {
+        const char* what;
+        bool firstActive;
+        bool firstEnabled;
+        bool second;
+        const char* expected; // "first", "second" or "default"
+    };
+    const Case cases[] = {
+        {"no light", false, false, false, "default"},
+        {"one light", true, true, false, "first"},
+        {"the first one's object inactive", false, true, true, "second"},
+        {"the first one disabled", true, false, true, "second"},
+        {"both on", true, true, true, "first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::resetToStartup();
+        Light* first = nullptr;
+        Light* second = nullptr;
+        if (c.firstActive || c.firstEnabled) {
+            GameObject* o = GameObject::create("first");
+            o->transform().setEulerAngles({90, 0, 0});
+            first = o->addComponent<Light>();
+            first->intensity = 0.25f;
+            first->color = Color(1, 0, 0);
+            first->setEnabled(c.firstEnabled);
+            o->setActive(c.firstActive);
+        }
+        if (c.second) {
+            GameObject* o = GameObject::create("second");
+            o->transform().setEulerAngles({0, 90, 0});
+            second = o->addComponent<Light>();
+            second->intensity = 0.75f;
+            second->ambient = Color(0.1f, 0.2f, 0.3f);
+        }
+        const WorldLighting l = Light::current();
+        const std::string which = c.expected;
+        if (which == "default") {
+            EXPECT_EQ(l.color, WorldLighting{}.color);
+            EXPECT_EQ(l.intensity, WorldLighting{}.intensity);
+            EXPECT_NEAR(Vector3::distance(l.direction, WorldLighting{}.direction), 0.0f, 1e-6f);
+        } else if (which == "first") {
+            EXPECT_EQ(l.intensity, 0.25f);
+            EXPECT_EQ(l.color, Color(1, 0, 0));
+            EXPECT_LT(Vector3::distance(l.direction, {0, -1, 0}), 1e-5f); // its forward: down
+        } else {
+            EXPECT_EQ(l.intensity, 0.75f);
+            EXPECT_EQ(l.ambient, Color(0.1f, 0.2f, 0.3f));
+            EXPECT_LT(Vector3::distance(l.direction, {1, 0, 0}), 1e-5f);
+        }
+    }
+}
+
+TEST_F(WorldView, HugeTrianglesBesideTheEyeAreCutToABoundedSize) {
+    // A floor far wider than the view, reaching from behind the eye into the distance: every corner
+    // drawn stays within the guard band (eight screens across) and the floor still fills the
+    // lower half of the screen.
+    Camera* cam = camera({0, 1, 0}, {0, 0, 0});
+    cam->clearFlags = Camera::ClearFlags::Nothing;
+    auto mesh =
+        meshOfQuads({{{{{-5000, 0, -50}, {5000, 0, -50}, {5000, 0, 5000}, {-5000, 0, 5000}}}, {0, 1, 0}}});
+    meshObject(mesh);
+    CapturingRenderer r(kWidth, kHeight);
+    WorldRenderStats stats = draw(r);
+    EXPECT_GT(stats.triangles, 2);
+    for (const Vertex& v : r.vertices()) {
+        EXPECT_LE(std::fabs(v.position.x - kWidth / 2.0f), 8.0f * kWidth / 2.0f + 0.5f);
+        EXPECT_LE(std::fabs(v.position.y - kHeight / 2.0f), 8.0f * kHeight / 2.0f + 0.5f);
+    }
+    std::unique_ptr<Renderer> headless = createHeadlessRenderer(kWidth, kHeight);
+    draw(*headless);
+    for (int x : {0, kWidth / 2, kWidth - 1}) {
+        EXPECT_EQ(pixel(*headless, x, kHeight - 1), (std::array<int, 3>{255, 255, 255})) << x;
+        EXPECT_EQ(pixel(*headless, x, kHeight / 2 + 2), (std::array<int, 3>{255, 255, 255})) << x;
+        EXPECT_EQ(pixel(*headless, x, kHeight / 2 - 3), (std::array<int, 3>{0, 0, 0})) << x;
+    }
+}
+
+} // namespace
