@@ -1,7 +1,8 @@
 #pragma once
 // A mesh drawn in the world at its object's transform, tinted and lit by the world's light: flat
 // meshes with one normal per triangle (the faceted look), smooth ones with their vertices' normals.
-// Each textured part of the mesh is an object of its own in the painter's order.
+// Each textured part of the mesh is an object of its own in the painter's order; the parts share
+// the mesh's centre, so they keep the mesh's order among themselves.
 
 #include "engine/Mesh.h"
 #include "engine/WorldDrawable.h"
