@@ -45,10 +45,8 @@ void ScreenTransition::show() {
     }
     m_Cover->color = color.withAlpha(color.a * m_Coverage);
     m_Cover->raycastTarget = m_State == State::Entering || m_State == State::Covering;
-    const bool visible = m_Coverage > 0.0f;
-    if (m_Cover->gameObject()->activeSelf() != visible) {
-        m_Cover->gameObject()->setActive(visible);
-    }
+    // Disabled rather than deactivated: switching it costs nothing.
+    m_Cover->setEnabled(m_Coverage > 0.0f);
 }
 
 void ScreenTransition::clear() {

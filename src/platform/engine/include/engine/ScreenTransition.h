@@ -15,7 +15,7 @@
 // How it is drawn: when it wakes the component makes a child "TransitionCanvas" of its object, a
 // root overlay canvas of sorting order kSortingOrder (above the game's UI, below the platform's own
 // overlays such as ad screens) holding one image, "Cover", stretched over the whole screen in
-// `color` with the cover's opacity. The cover is inactive (nothing drawn, nothing hit) while the
+// `color` with the cover's opacity. The cover is disabled (nothing drawn, nothing hit) while the
 // screen is clear.
 
 #include "engine/Component.h"
