@@ -62,20 +62,23 @@ void TrailRenderer::OnDisable() {
     clear();
 }
 
-bool TrailRenderer::headShown() const {
+void TrailRenderer::refreshHead() const {
     // The head is the object itself; right on the newest point it would add nothing.
-    return emitting && m_Count > 0 && gameObject() != nullptr &&
-           (transform()->position() - point(m_Count - 1).position).sqrMagnitude() > 1e-10f;
+    m_HeadShown = false;
+    if (emitting && m_Count > 0 && gameObject() != nullptr) {
+        m_Head = transform()->position();
+        m_HeadShown = (m_Head - point(m_Count - 1).position).sqrMagnitude() > 1e-10f;
+    }
 }
 
 int TrailRenderer::ribbonLength() const {
-    return m_Count + (headShown() ? 1 : 0);
+    return m_Count + (m_HeadShown ? 1 : 0);
 }
 
 Vector3 TrailRenderer::ribbonPoint(int index) const {
-    if (headShown()) {
+    if (m_HeadShown) {
         if (index == 0) {
-            return transform()->position();
+            return m_Head;
         }
         --index;
     }
@@ -83,6 +86,7 @@ Vector3 TrailRenderer::ribbonPoint(int index) const {
 }
 
 Bounds TrailRenderer::worldBounds() const {
+    refreshHead();
     Bounds b;
     const int length = ribbonLength();
     if (length < 2) {
@@ -98,6 +102,7 @@ Bounds TrailRenderer::worldBounds() const {
 }
 
 void TrailRenderer::collect(WorldBatch& batch) {
+    refreshHead();
     const int length = ribbonLength();
     if (length < 2) {
         return;

@@ -63,14 +63,16 @@ public:
 
 private:
     // The ribbon's points, head first: the object's position while emitting, then the dropped
-    // points newest to oldest.
+    // points newest to oldest. The head is read once per bounds or drawing (refreshHead).
+    void refreshHead() const;
     int ribbonLength() const;
-    bool headShown() const;
     Vector3 ribbonPoint(int index) const;
 
     std::vector<Point> m_Points; // a ring of `capacity`
     int m_First = 0;
     int m_Count = 0;
+    mutable Vector3 m_Head;
+    mutable bool m_HeadShown = false;
 };
 
 } // namespace roadlet::engine
