@@ -250,6 +250,20 @@ TEST_F(Animators, AHandlerMayStartAnotherClip) {
     expectNear(body->localPosition(), {0, 7, 0});
 }
 
+TEST_F(Animators, TracksOfMissingOrDestroyedObjectsAreSkipped) {
+    Animator* a = animator();
+    AnimationClip clip = hop(true);
+    clip.key("Nowhere", AnimatedProperty::Position, 0.0f, Vector3{1, 1, 1});
+    a->addClip(clip);
+    a->play("Hop");
+    a->advance(0.5f);
+    expectNear(a->transform()->localScale(), {1.5f, 1.5f, 1.5f});
+    GameObject::destroy(body->gameObject());
+    step(0.0f); // the object goes at the end of the frame
+    a->advance(0.5f);
+    expectNear(a->transform()->localScale(), {2.0f, 2.0f, 2.0f}); // the rest of the clip plays on
+}
+
 TEST_F(Animators, ClipsAndBindingsFromJson) {
     Animator* a = animator();
     std::string problem;

@@ -297,21 +297,36 @@ TEST_F(Particles, StartDirectionsStayInTheirConeAboutTheEmittersForward) {
     }
 }
 
-TEST_F(Particles, GravityBendsTheFlightExactlyWhateverTheFrameTime) {
-    for (float frame : {0.5f, 0.1f, 1.0f / 45.0f}) {
-        SCOPED_TRACE(frame);
+TEST_F(Particles, GravityBendsTheFlightExactlyWhateverTheFrameTimeAndSpace) {
+    struct Case {
+        float frame;
+        ParticleSystem::Space space;
+        Vector3 scale;
+    };
+    // A local emitter turned to face +x (its forward) and scaled: gravity still pulls down the world.
+    for (Case c : {Case{0.5f, ParticleSystem::Space::World, {1, 1, 1}},
+                   Case{0.1f, ParticleSystem::Space::World, {1, 1, 1}},
+                   Case{1.0f / 45.0f, ParticleSystem::Space::World, {1, 1, 1}},
+                   Case{0.1f, ParticleSystem::Space::Local, {1, 1, 1}},
+                   Case{0.1f, ParticleSystem::Space::Local, {2, 0.5f, 4}}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.frame << (c.space == ParticleSystem::Space::Local ? " local" : " world"));
         ParticleSystem* ps = system();
-        ps->space = ParticleSystem::Space::World;
+        ps->space = c.space;
+        ps->transform()->setEulerAngles({0.0f, 90.0f, 0.0f});
+        ps->transform()->setLocalScale(c.scale);
         ps->gravity = {0.0f, -10.0f, 0.0f};
         ps->startSpeed = {4.0f, 4.0f};
         ps->coneAngle = 0.0f;
         ps->emit(1);
         float t = 0.0f;
         while (t < 1.999f) {
-            ps->simulate(frame);
-            t += frame;
+            ps->simulate(c.frame);
+            t += c.frame;
         }
-        expectNear(ps->particles()[0].position, {0.0f, -5.0f * t * t, 4.0f * t}, 2e-3f);
+        // Thrown along the emitter's forward; a local one's speed is in its own (scaled) units.
+        const float along = c.space == ParticleSystem::Space::Local ? 4.0f * c.scale.z : 4.0f;
+        expectNear(ps->worldPosition(ps->particles()[0]), {along * t, -5.0f * t * t, 0.0f}, 2e-3f);
     }
 }
 
