@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WorldBatch.h"
@@ -410,6 +411,32 @@ TEST_F(Particles, ASpriteGivesItsRegionOfTheTexture) {
     const auto& v = batch.vertices();
     EXPECT_EQ(v[0].uv, (Vector2{0.25f, 0.5f})) << "bottom left";
     EXPECT_EQ(v[2].uv, (Vector2{0.5f, 0.25f})) << "top right";
+}
+
+TEST_F(Particles, TheSoftDotIsSolidInTheMiddleAndFadesToNothingAtItsRim) {
+    std::shared_ptr<const Sprite> dot = ParticleSystem::softDot();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(ParticleSystem::softDot(), dot) << "made once";
+    auto renderer = createHeadlessRenderer(64, 64);
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame(Color::black());
+    renderer->drawTexture(*dot->texture, {0, 0, 64, 64}, {0, 0, 64, 64}, 0.0f, Color::white(), false);
+    renderer->endFrame();
+    const std::vector<std::uint8_t> px = renderer->readPixels();
+    auto grey = [&](int x, int y) {
+        return static_cast<int>(px[(static_cast<std::size_t>(y) * 64 + x) * 3]);
+    };
+    struct Case {
+        int x, y;
+        int min, max;
+    };
+    for (Case c : {Case{32, 32, 250, 255}, Case{32, 24, 250, 255}, Case{32, 8, 20, 200}, Case{32, 1, 0, 2},
+                   Case{3, 3, 0, 0}, Case{54, 32, 20, 200}}) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        EXPECT_GE(grey(c.x, c.y), c.min);
+        EXPECT_LE(grey(c.x, c.y), c.max);
+    }
+    EXPECT_GT(grey(32, 12), grey(32, 8)) << "fading outwards";
 }
 
 } // namespace

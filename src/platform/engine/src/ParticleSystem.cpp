@@ -21,6 +21,24 @@ float draw(Random& random, ParticleSystem::Range range) {
 
 } // namespace
 
+std::shared_ptr<const Sprite> ParticleSystem::softDot() {
+    constexpr int kSize = 64;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSize * kSize));
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kSize * 0.5f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+            // Full in the middle, then a smooth fall to nothing at the rim.
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float t = std::clamp((1.0f - r) / 0.7f, 0.0f, 1.0f);
+            const float alpha = t * t * (3.0f - 2.0f * t);
+            pixels[static_cast<std::size_t>(y * kSize + x)] =
+                0xffffff00u | static_cast<std::uint32_t>(std::lround(alpha * 255.0f));
+        }
+    }
+    return Resources::spriteFromPixels("engine/particleSoftDot", kSize, kSize, pixels);
+}
+
 ParticleSystem::ParticleSystem(int capacity) {
     setCapacity(capacity);
 }

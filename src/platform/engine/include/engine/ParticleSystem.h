@@ -81,6 +81,10 @@ public:
     std::shared_ptr<const Sprite> sprite;
     int sortingOrder = 0;
 
+    // A white disc that fades out towards its rim, for soft particles (smoke, dust, sparks) without
+    // a picture of their own: `sprite = ParticleSystem::softDot()`. Made once and kept by Resources.
+    static std::shared_ptr<const Sprite> softDot();
+
     // Storage for this many particles (the living ones are dropped).
     void setCapacity(int capacity);
     int capacity() const { return static_cast<int>(m_Particles.capacity()); }
