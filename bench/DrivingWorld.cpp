@@ -6,7 +6,9 @@
 #include "engine/Image.h"
 #include "engine/Light.h"
 #include "engine/MeshBuilder.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Text.h"
+#include "engine/TrailRenderer.h"
 #include "ui/UICanvas.h"
 
 #include <cmath>
@@ -110,40 +112,35 @@ DrivingWorld::DrivingWorld() {
         m_Vehicles.push_back(meshObject(car, 0, m_Triangles)->transform());
     }
 
-    // Particles and trails: camera-facing dust and two-sided ribbons behind the player.
+    // Smoke and tyre trails behind the player: about 30 particles a system and 40 segments a trail.
     for (int p = 0; p < 3; ++p) {
-        std::vector<HandQuad> puffs;
-        for (int k = 0; k < 30; ++k) {
-            const float x = 0.3f * std::sin(static_cast<float>(k * 7 + p));
-            const float y = 0.2f + 0.05f * static_cast<float>(k % 6);
-            const float z = -0.1f * static_cast<float>(k);
-            puffs.push_back({{{{x - 0.1f, y - 0.1f, z},
-                               {x - 0.1f, y + 0.1f, z},
-                               {x + 0.1f, y + 0.1f, z},
-                               {x + 0.1f, y - 0.1f, z}}},
-                             {0, 0, -1},
-                             Color(0.9f, 0.9f, 0.9f, 0.6f)});
-        }
-        MeshRenderer* r = meshObject(testing::meshOfQuads(puffs), 1, m_Triangles);
-        r->style.twoSided = true;
-        m_Followers.push_back(r->transform());
+        GameObject* smoke = GameObject::create("smoke");
+        auto* particles = smoke->addComponent<ParticleSystem>(40);
+        particles->setSeed(static_cast<std::uint32_t>(p + 1));
+        particles->rateOverTime = 30.0f;
+        particles->startLifetime = {1.0f, 1.0f};
+        particles->startSpeed = {0.3f, 0.8f};
+        particles->startSize = {0.2f, 0.35f};
+        particles->shape = ParticleSystem::Shape::Sphere;
+        particles->space = ParticleSystem::Space::World;
+        particles->gravity = {0.0f, 0.6f, 0.0f};
+        particles->startColor = Color(0.92f, 0.92f, 0.92f, 0.6f);
+        m_Triangles += 2 * 30;
+        m_Followers.push_back(&smoke->transform());
     }
     for (int t = 0; t < 2; ++t) {
-        std::vector<HandQuad> ribbon;
-        for (int k = 0; k < 40; ++k) {
-            const float z0 = -0.25f * static_cast<float>(k);
-            const float fade = 1.0f - static_cast<float>(k) / 40.0f;
-            ribbon.push_back({{{{-0.08f, 0.05f, z0},
-                                {0.08f, 0.05f, z0},
-                                {0.08f, 0.05f, z0 - 0.25f},
-                                {-0.08f, 0.05f, z0 - 0.25f}}},
-                              {0, 1, 0},
-                              Color(1.0f, 1.0f, 1.0f, 0.5f * fade)});
-        }
-        MeshRenderer* r = meshObject(testing::meshOfQuads(ribbon), 1, m_Triangles);
-        r->style.twoSided = true;
-        r->style.sortTriangles = false;
-        m_Followers.push_back(r->transform());
+        GameObject* tyre = GameObject::create("trail");
+        auto* trail = tyre->addComponent<TrailRenderer>(48);
+        trail->time = 40.0f / 45.0f;
+        trail->minVertexDistance = 0.25f;
+        trail->width = 0.16f;
+        trail->alignment = TrailRenderer::Alignment::Flat;
+        trail->colorOverLength.addColorKey(0.0f, Color::hex(0x2b2b30));
+        trail->colorOverLength.addAlphaKey(0.0f, 0.5f);
+        trail->colorOverLength.addAlphaKey(1.0f, 0.0f);
+        trail->sortingOrder = 1;
+        m_Triangles += 2 * 40;
+        m_Followers.push_back(&tyre->transform());
     }
 
     // The HUD.

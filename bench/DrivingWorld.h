@@ -1,10 +1,9 @@
 #pragma once
-// A driving world of about 4,000 triangles for the world-view benchmarks, made of stand-ins with the
-// triangle counts of the real thing: the ground, 2 km of winding road ribbon with its lane marks
-// (engine/MeshBuilder.h), 30 buildings along it, 12 vehicles of about 150 triangles, 3 particle clouds of 30
-// quads and 2 trails of 40 segments, with a chase camera behind the player's vehicle and a small HUD (a bar,
-// two labels) on a UI canvas. Each frame moves the vehicles along the road and the camera with
-// the player.
+// A driving world of about 4,000 triangles for the world-view benchmarks: the ground, 2 km of
+// winding road ribbon with its lane marks (engine/MeshBuilder.h), 30 buildings along it, 12 vehicles of
+// about 150 triangles, 3 smoke particle systems of about 30 particles and 2 tyre trails of 40 segments, with
+// a chase camera behind the player's vehicle and a small HUD (a bar, two labels) on a UI canvas. Each frame
+// moves the vehicles along the road and the camera with the player.
 
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
