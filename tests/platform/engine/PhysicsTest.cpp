@@ -546,7 +546,10 @@ TEST_F(Physics2D, AColliderDestroyedLateInTheFrameEndsItsPairsBeforeTheFrameIsOv
     ASSERT_EQ(take(), (Hooks{"car.TriggerEnter:gate", "gate.TriggerEnter:car"}));
     struct LateDestroyer : Component {
         GameObject* target = nullptr;
-        void LateUpdate() override { GameObject::destroy(target); }
+        void LateUpdate() override {
+            GameObject::destroy(target);
+            target = nullptr;
+        }
     };
     GameObject::create("destroyer")->addComponent<LateDestroyer>()->target = gate;
     frame(); // its Start, then the destruction asked for after this frame's step
