@@ -203,6 +203,24 @@ TEST_F(Physics2D, AColliderOnAChildMovesWithItsBodyAndBothObjectsHearIt) {
     EXPECT_EQ(take(), (Hooks{"shell.TriggerExit:gate", "car.TriggerExit:gate", "gate.TriggerExit:shell"}));
 }
 
+TEST_F(Physics2D, AColliderSwitchedBetweenSolidAndTriggerWhileTouchingBeginsAsTheOther) {
+    box("car", {0.0f, 0.0f, 0.0f}, Body::Dynamic, true);
+    GameObject* wall = box("wall", {0.0f, 0.0f, 0.0f}, Body::Static, true);
+    frame();
+    ASSERT_EQ(take(), (Hooks{"car.TriggerEnter:wall", "wall.TriggerEnter:car"}));
+    GameObject::find("car")->getComponent<BoxCollider>()->setIsTrigger(false);
+    frame();
+    EXPECT_THAT(take(), IsEmpty()) << "the wall is still a trigger";
+    wall->getComponent<BoxCollider>()->setIsTrigger(false);
+    frame();
+    EXPECT_EQ(take(), (Hooks{"car.TriggerExit:wall", "wall.TriggerExit:car", "car.CollisionEnter:wall",
+                             "wall.CollisionEnter:car"}));
+    GameObject::find("car")->getComponent<BoxCollider>()->setIsTrigger(true);
+    frame();
+    EXPECT_EQ(take(), (Hooks{"car.TriggerEnter:wall", "wall.TriggerEnter:car"}))
+        << "a solid pair has no exit";
+}
+
 // ---------------------------------------------------------------- the layer table
 
 struct LayerCase {

@@ -162,6 +162,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         ContactEvent e = eventFor(fa, fb);
         if (fa->IsSensor() || fb->IsSensor()) {
             e.kind = ContactEvent::Kind::TriggerEnter;
+            // A fixture built anew before the step (a new shape kind, a new body) ends its pairs and
+            // finds them again: a pair that never stopped overlapping hears neither.
+            for (std::size_t i = events.size(); i-- > 0;) {
+                const ContactEvent& earlier = events[i];
+                if (earlier.kind == ContactEvent::Kind::TriggerExit &&
+                    ((earlier.a == e.a && earlier.b == e.b) || (earlier.a == e.b && earlier.b == e.a))) {
+                    events.erase(events.begin() + static_cast<std::ptrdiff_t>(i));
+                    return;
+                }
+            }
         } else {
             e.kind = ContactEvent::Kind::CollisionEnter;
             b2WorldManifold manifold;
@@ -333,6 +343,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void takeShape(PhysicsShape& shape) {
         Collider* c = shape.collider;
+        if (shape.fixture != nullptr && shape.fixture->IsSensor() != c->isTrigger()) {
+            // Built anew: a solid pair that turns into a trigger pair (or back) begins as one.
+            dropFixture(shape);
+        }
         Collider::Footprint fp = c->footprint();
         b2Vec2 offset(0.0f, 0.0f);
         float angle = 0.0f;
@@ -386,9 +400,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 if (shape.owner != nullptr) {
                     shape.owner->massChanged = true;
                 }
-            }
-            if (shape.fixture->IsSensor() != c->isTrigger()) {
-                shape.fixture->SetSensor(c->isTrigger());
             }
             if (layer != shape.layer) {
                 shape.layer = layer;
