@@ -221,6 +221,58 @@ TEST_F(Physics2D, AColliderSwitchedBetweenSolidAndTriggerWhileTouchingBeginsAsTh
         << "a solid pair has no exit";
 }
 
+struct FootprintCase {
+    const char* what;
+    Vector3 size;
+    Vector3 center;
+    Vector3 scale;
+    float yaw;
+    Vector3 point;
+    bool inside;
+};
+
+void PrintTo(const FootprintCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class FootprintTable : public Physics2D, public ::testing::WithParamInterface<FootprintCase> {};
+
+TEST_P(FootprintTable, ABoxCoversItsSizeAndCentreTurnedByItsHeading) {
+    const FootprintCase& c = GetParam();
+    GameObject* zone = GameObject::create("zone");
+    zone->transform().setLocalScale(c.scale);
+    zone->transform().setRotation(Quaternion::euler(0.0f, c.yaw, 0.0f));
+    auto* shape = zone->addComponent<BoxCollider>();
+    shape->setSize(c.size);
+    shape->setCenter(c.center);
+    shape->setIsTrigger(true);
+    GameObject* pin = box("pin", c.point, Body::Dynamic);
+    pin->getComponent<BoxCollider>()->setSize({0.05f, 0.05f, 0.05f});
+    frame();
+    EXPECT_EQ(take(), c.inside ? Hooks{"pin.TriggerEnter:zone"} : Hooks{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, FootprintTable,
+    ::testing::Values(
+        FootprintCase{"long along z: ahead", {1, 1, 4}, {}, {1, 1, 1}, 0.0f, {0.0f, 0.0f, 1.8f}, true},
+        FootprintCase{"long along z: beside", {1, 1, 4}, {}, {1, 1, 1}, 0.0f, {1.5f, 0.0f, 0.0f}, false},
+        FootprintCase{
+            "turned right: now long along x", {1, 1, 4}, {}, {1, 1, 1}, 90.0f, {1.8f, 0.0f, 0.0f}, true},
+        FootprintCase{
+            "turned right: no longer ahead", {1, 1, 4}, {}, {1, 1, 1}, 90.0f, {0.0f, 0.0f, 1.5f}, false},
+        FootprintCase{"centre ahead", {1, 1, 1}, {0, 0, 3}, {1, 1, 1}, 0.0f, {0.0f, 0.0f, 3.2f}, true},
+        FootprintCase{"centre ahead: not at the origin", {1, 1, 1}, {0, 0, 3}, {1, 1, 1}, 0.0f, {}, false},
+        FootprintCase{
+            "centre ahead, turned left", {1, 1, 1}, {0, 0, 3}, {1, 1, 1}, -90.0f, {-3.2f, 0.0f, 0.0f}, true},
+        FootprintCase{"scaled", {1, 1, 1}, {}, {2, 1, 3}, 0.0f, {0.9f, 0.0f, 1.4f}, true},
+        FootprintCase{"scaled: not that wide", {1, 1, 1}, {}, {2, 1, 3}, 0.0f, {1.2f, 0.0f, 0.0f}, false},
+        FootprintCase{"scaled centre", {1, 1, 1}, {0, 0, 1}, {1, 1, 4}, 0.0f, {0.0f, 0.0f, 5.5f}, true},
+        FootprintCase{"a diamond: its corner", {2, 1, 2}, {}, {1, 1, 1}, 45.0f, {1.3f, 0.0f, 0.0f}, true},
+        FootprintCase{
+            "a diamond: not the square's corner", {2, 1, 2}, {}, {1, 1, 1}, 45.0f, {0.9f, 0.0f, 0.9f}, false},
+        FootprintCase{"height plays no part", {1, 1, 1}, {}, {1, 1, 1}, 0.0f, {0.0f, 50.0f, 0.0f}, true}));
+
 // ---------------------------------------------------------------- the layer table
 
 struct LayerCase {
