@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Collision.h"
 #include "engine/FlightBody.h"
+#include "engine/Layers.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
 #include "engine/Rigidbody.h"
@@ -17,6 +18,7 @@
 
 using namespace roadlet::engine;
 using roadlet::testing::EngineFixture;
+using roadlet::testing::ScopedEngineSettings;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -319,6 +321,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"a layer ignoring itself", 12, 12, {{12, 12}}, {}, false},
                       LayerCase{"ignored and allowed again", 8, 9, {{8, 9}}, {{9, 8}}, true},
                       LayerCase{"the highest layer", 31, 0, {{0, 31}}, {}, false}));
+
+TEST_F(Physics2D, TheApplicationNamesItsOwnLayers) {
+    EngineSettings settings = ScopedEngineSettings::portrait();
+    settings.layerNames = {{8, "Player"}, {9, "Die"}, {3, "Sneaky"}, {40, "Beyond"}};
+    ScopedEngineSettings scoped(settings);
+    struct NameCase {
+        const char* name;
+        int layer;
+    };
+    for (NameCase c :
+         {NameCase{"Player", 8}, NameCase{"Die", 9}, NameCase{"UI", 5}, NameCase{"Default", 0},
+          NameCase{"Sneaky", -1}, NameCase{"Beyond", -1}, NameCase{"Enemy", -1}, NameCase{"", -1}}) {
+        EXPECT_EQ(Layers::nameToLayer(c.name), c.layer) << c.name;
+    }
+    EXPECT_EQ(Layers::layerToName(9), "Die");
+    EXPECT_EQ(Layers::layerToName(2), "Ignore Raycast");
+    EXPECT_EQ(Layers::layerToName(3), "");
+    EXPECT_EQ(Layers::layerToName(12), "");
+
+    // A flung car on "Die" passes through the player's car.
+    Physics::ignoreLayerCollision(Layers::nameToLayer("Die"), Layers::nameToLayer("Player"));
+    GameObject* player = box("player", {0.0f, 0.0f, 0.0f}, Body::Dynamic);
+    player->setLayer(Layers::nameToLayer("Player"));
+    GameObject* wreck = box("wreck", {5.0f, 0.0f, 0.0f}, Body::Dynamic);
+    wreck->setLayer(Layers::nameToLayer("Die"));
+    frame();
+    wreck->transform().setPosition({0.5f, 0.0f, 0.0f});
+    frame();
+    EXPECT_THAT(take(), IsEmpty());
+}
 
 TEST_F(Physics2D, ChangingALayerOrTheTableWhileTouchingEndsOrStartsThePair) {
     GameObject* car = box("car", {0.0f, 0.0f, 0.0f}, Body::Dynamic);

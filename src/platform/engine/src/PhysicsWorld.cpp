@@ -5,6 +5,7 @@
 #include "engine/Collision.h"
 #include "engine/FlightBody.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
 #include "engine/Rigidbody.h"
@@ -133,7 +134,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<PhysicsShape>> shapes;
     std::vector<ContactEvent> events;
-    std::array<std::uint32_t, Physics::kLayerCount> ignored{};
+    std::array<std::uint32_t, Layers::kCount> ignored{};
     std::uint64_t seenHierarchy = ~std::uint64_t{0};
     bool structureChanged = true;
     bool delivering = false;
@@ -372,7 +373,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             body = shape.staticBody;
         }
         int layer = c->gameObject()->layer();
-        layer = layer < 0 || layer >= Physics::kLayerCount ? 0 : layer;
+        layer = layer < 0 || layer >= Layers::kCount ? 0 : layer;
         b2PolygonShape box;
         auto setBox = [&](b2PolygonShape& polygon) {
             b2Vec2 centre = offset + b2Mul(b2Rot(angle), b2Vec2(fp.centerX, fp.centerZ));
@@ -623,7 +624,7 @@ void PhysicsWorld::step(float seconds, std::uint64_t hierarchyVersion) {
 }
 
 void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (layerA < 0 || layerB < 0 || layerA >= Physics::kLayerCount || layerB >= Physics::kLayerCount) {
+    if (layerA < 0 || layerB < 0 || layerA >= Layers::kCount || layerB >= Layers::kCount) {
         return;
     }
     auto set = [&](int row, int column) {
@@ -642,7 +643,7 @@ void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
-    if (layerA < 0 || layerB < 0 || layerA >= Physics::kLayerCount || layerB >= Physics::kLayerCount) {
+    if (layerA < 0 || layerB < 0 || layerA >= Layers::kCount || layerB >= Layers::kCount) {
         return false;
     }
     return (m_Impl->ignored[static_cast<std::size_t>(layerA)] & (1u << layerB)) != 0;

@@ -17,8 +17,8 @@ namespace roadlet::engine {
 
 class Physics {
 public:
-    static constexpr int kLayerCount = 32;
-    // Whether colliders on these two layers touch (both ways; all pairs touch at start-up).
+    // Whether colliders on these two layers (0 to 31, engine/Layers.h) touch, both ways; all pairs
+    // touch at start-up.
     static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool getIgnoreLayerCollision(int layerA, int layerB);
     // The pull on flying bodies (default 9.81 units per second squared downwards).
