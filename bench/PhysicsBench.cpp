@@ -42,7 +42,9 @@ private:
     float m_Travelled = 0.0f;
 };
 
-void BM_PhysicsStep(benchmark::State& state) {
+// `churn`: an unrelated object is switched on or off every step (as pools and panels do), so the
+// world looks at the hierarchy again each step.
+void physicsStep(benchmark::State& state, bool churn) {
     Engine::resetToStartup();
     Engine& engine = Engine::current();
     engine.setCommitStoreEachFrame(false);
@@ -75,7 +77,11 @@ void BM_PhysicsStep(benchmark::State& state) {
         return n;
     };
     const int before = enteredSoFar();
+    GameObject* blinker = GameObject::create("blinker");
     for (auto _ : state) {
+        if (churn) {
+            blinker->setActive(!blinker->activeSelf());
+        }
         engine.step(0.02f);
     }
     const int entered = enteredSoFar() - before;
@@ -84,6 +90,14 @@ void BM_PhysicsStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(entered), benchmark::Counter::kAvgIterations);
     Engine::resetToStartup();
 }
+void BM_PhysicsStep(benchmark::State& state) {
+    physicsStep(state, false);
+}
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepWhileTheHierarchyChanges(benchmark::State& state) {
+    physicsStep(state, true);
+}
+BENCHMARK(BM_PhysicsStepWhileTheHierarchyChanges)->Unit(benchmark::kMicrosecond);
 
 } // namespace
