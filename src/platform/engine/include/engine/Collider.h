@@ -15,7 +15,8 @@
 // OnTriggerExit after that step, ahead of the step's own contacts (a side that is inactive or going
 // hears nothing). One destroyed before another step runs (late in a frame) ends them while it is
 // destroyed at the end of the frame, still readable by the other side's hook. Solid contacts have
-// no exit.
+// no exit. Switching isTrigger while touching begins the pairs anew as the other kind (a pair that
+// was and stays a trigger pair hears nothing).
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
