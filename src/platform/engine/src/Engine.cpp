@@ -82,9 +82,7 @@ void Engine::step(float seconds) {
                 c->FixedUpdate();
             }
         }
-        if (m_PhysicsHook) {
-            m_PhysicsHook(e.fixedDeltaTime);
-        }
+        e.physics->step(e.fixedDeltaTime, e.hierarchyVersion);
         e.routines.pollFixed();
         e.inFixedStep = false;
     }
@@ -233,6 +231,8 @@ void EngineState::compact() {
 // ---------------------------------------------------------------- teardown
 
 void EngineState::teardownEverything() {
+    // Contacts that end as the objects go are told to nobody.
+    physics->beginTeardown();
     routines.clear();
     tweens.clear();
     timers.clear();
@@ -260,6 +260,7 @@ void EngineState::teardownEverything() {
     routines.clear();
     tweens.clear();
     timers.clear();
+    physics = std::make_unique<PhysicsWorld>();
 }
 
 } // namespace roadlet::engine

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's private state, shared by the engine's own source files.
 
+#include "PhysicsWorld.h"
 #include "RoutineScheduler.h"
 #include "TimerEntry.h"
 #include "TweenManager.h"
@@ -65,6 +66,9 @@ struct EngineState {
     bool inFrame = false;
     bool inFixedStep = false;
     int targetFrameRate = -1;
+
+    // ---- physics (before the objects, so that colliders still find it while objects go)
+    std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
 
     // ---- objects
     std::vector<std::unique_ptr<GameObject>> objects;

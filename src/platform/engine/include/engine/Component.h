@@ -17,6 +17,10 @@
 //                      frame runs first-time starts (the start of the frame, and again before the
 //                      per-frame updates) while it is enabled and active
 //   FixedUpdate()      every physics step (fixed time step, several or none per frame)
+//   OnTriggerEnter(other), OnTriggerExit(other), OnCollisionEnter(collision)
+//                      after a physics step, for contacts of the object's colliders (or of the
+//                      colliders its rigidbody carries) that began or ended in it, on every enabled
+//                      component of both objects; order and rules in engine/Physics.h
 //   Update()           every frame
 //   LateUpdate()       every frame after tweens
 //   OnApplicationPause(paused), OnApplicationQuit()
@@ -39,8 +43,10 @@
 
 namespace roadlet::engine {
 
+class Collider;
 class GameObject;
 class Transform;
+struct Collision;
 struct EngineState;
 
 class Component : public Object {
@@ -80,6 +86,9 @@ public:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -6,8 +6,8 @@
 // One frame, in this order:
 //    1. main-thread queue (work posted from other threads), input hook, pointer state
 //    2. first-time starts
-//    3. physics steps: for each fixed step due, FixedUpdate hooks, the physics hook, routines
-//       waiting for a physics step
+//    3. physics steps: for each fixed step due, FixedUpdate hooks, the physics world's step and
+//       its contact hooks (engine/Physics.h), routines waiting for a physics step
 //    4. first-time starts (of objects made during physics)
 //    5. Update hooks
 //    6. timed calls (Invoke), then routines
@@ -51,7 +51,6 @@ public:
 
     // Hooks for the layers above the core.
     void setInputHook(std::function<void()> hook) { m_InputHook = std::move(hook); }
-    void setPhysicsHook(std::function<void(float step)> hook) { m_PhysicsHook = std::move(hook); }
     void setRenderHook(std::function<void()> hook) { m_RenderHook = std::move(hook); }
     // Whether the shared key-value store is committed at the end of every frame (on by default).
     void setCommitStoreEachFrame(bool commit) { m_CommitStore = commit; }
@@ -79,7 +78,6 @@ private:
     static inline Engine* s_Current = nullptr;
     std::unique_ptr<EngineState> m_Impl;
     std::function<void()> m_InputHook;
-    std::function<void(float)> m_PhysicsHook;
     std::function<void()> m_RenderHook;
     bool m_CommitStore = true;
 };
