@@ -54,14 +54,14 @@ std::shared_ptr<Mesh> carMesh(Color paint) {
 
 // A round tree top: a green disc with a darker rim on a clear background.
 std::shared_ptr<const Sprite> treeSprite() {
-    constexpr int n = 16;
+    constexpr int n = 48;
     std::vector<std::uint32_t> rgba(n * n, 0u);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - n / 2.0f;
             const float dy = static_cast<float>(y) + 0.5f - n / 2.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
-            if (r < n / 2.0f - 2.0f) {
+            if (r < n / 2.0f - 4.0f) {
                 rgba[y * n + x] = 0x3f9a3cffu;
             } else if (r < n / 2.0f) {
                 rgba[y * n + x] = 0x2a6b2affu;
