@@ -8,6 +8,9 @@
 // (nine-slice insets in pixels) and optionally "pixelsPerUnit". Pictures listed in the atlas
 // manifest (atlas/atlas.json) come as a region of their atlas page, with the sidecar's settings the
 // manifest carries; the rest from their own files. Pixels are decoded when first drawn.
+//
+// Models ("Mesh/NAME" -> Mesh/NAME.glb) are glTF 2.0 binary files, read as GltfLoader.h describes:
+// one mesh per file in the engine's axes, shared by everyone who loads it.
 
 #include "engine/BezierPath.h"
 #include "engine/GameObject.h"
@@ -20,6 +23,8 @@
 #include <string_view>
 
 namespace roadlet::engine {
+
+class Mesh;
 
 // Pixels in memory; the renderer uploads them when they are first drawn.
 class Texture {
@@ -93,6 +98,8 @@ public:
     // path of its own, free to be changed; a missing or malformed file logs its path and the reason
     // once and gives null.
     static std::shared_ptr<BezierPath> loadPath(std::string_view path);
+    // A model; a missing or unusable file logs its path and the reason once and gives null.
+    static std::shared_ptr<const Mesh> loadMesh(std::string_view path);
 
     // Templates are registered by code (scene set-up) under a path and instantiated by path.
     static void registerPrefab(std::string_view path, Prefab prefab);
