@@ -1,5 +1,7 @@
 #include "engine/BezierPath.h"
 
+#include "JsonVector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,33 +10,20 @@
 namespace roadlet::engine {
 namespace {
 
-Vector3 readVector(const nlohmann::json& value, const char* what) {
-    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-        !value[2].is_number()) {
-        throw std::invalid_argument(std::string(what) + " is not [x, y, z]");
-    }
-    Vector3 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
-        throw std::invalid_argument(std::string(what) + " is not finite");
-    }
-    return v;
-}
-
 BezierPath::Anchor readAnchor(const nlohmann::json& value, std::size_t index) {
     const std::string name = "anchor " + std::to_string(index);
     if (value.is_array()) {
-        return {readVector(value, name.c_str()), std::nullopt, std::nullopt};
+        return {readVector3(value, name), std::nullopt, std::nullopt};
     }
     if (!value.is_object() || !value.contains("position")) {
         throw std::invalid_argument(name + " is neither [x, y, z] nor an object with a position");
     }
-    BezierPath::Anchor anchor{readVector(value["position"], (name + " position").c_str()), std::nullopt,
-                              std::nullopt};
+    BezierPath::Anchor anchor{readVector3(value["position"], name + " position"), std::nullopt, std::nullopt};
     if (value.contains("in")) {
-        anchor.in = readVector(value["in"], (name + " in handle").c_str());
+        anchor.in = readVector3(value["in"], name + " in handle");
     }
     if (value.contains("out")) {
-        anchor.out = readVector(value["out"], (name + " out handle").c_str());
+        anchor.out = readVector3(value["out"], name + " out handle");
     }
     return anchor;
 }

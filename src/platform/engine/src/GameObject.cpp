@@ -161,13 +161,18 @@ bool GameObject::broadcastMessage(std::string_view message) {
     return taken;
 }
 
-GameObject* Prefab::instantiate(Transform* parent) const {
+GameObject* Prefab::instantiateInactive(Transform* parent) const {
     EngineState& e = EngineState::current();
     // Built asleep, so that Awake sees a finished object.
     GameObject* object = e.createObject(name, ui, parent, false);
     if (build) {
         build(*object);
     }
+    return object;
+}
+
+GameObject* Prefab::instantiate(Transform* parent) const {
+    GameObject* object = instantiateInactive(parent);
     if (active) {
         object->setActive(true);
     }

@@ -41,6 +41,7 @@ struct ResourceState {
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> audio;
     std::map<std::string, Prefab, std::less<>> prefabs;
     std::map<std::string, BezierPath, std::less<>> paths;
+    std::map<std::string, std::shared_ptr<const SceneryFile>, std::less<>> scenery;
     std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes;
     std::set<std::string, std::less<>> reportedMissing;
 };
@@ -525,6 +526,36 @@ std::shared_ptr<BezierPath> Resources::loadPath(std::string_view path) {
     return result;
 }
 
+std::shared_ptr<const SceneryFile> Resources::loadScenery(std::string_view path) {
+    auto& cache = res().scenery;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".json"});
+    if (!file) {
+        reportMissing("scenery", path, "no file " + (root() / (std::string(path) + ".json")).string());
+        return nullptr;
+    }
+    std::optional<std::string> text = readTextFile(*file);
+    std::string problem = "cannot be read";
+    std::vector<std::string> skipped;
+    std::optional<SceneryFile> loaded =
+        text ? SceneryFile::fromJson(*text, file->string(), problem, skipped) : std::nullopt;
+    if (!loaded) {
+        if (res().reportedMissing.insert("scenery:" + std::string(path)).second) {
+            logError("the scenery \"" + std::string(path) + "\" in " + file->string() +
+                     " is malformed: " + problem);
+        }
+        return nullptr;
+    }
+    for (const std::string& entry : skipped) {
+        logError("scenery " + file->string() + ", " + entry + " left out");
+    }
+    auto result = std::make_shared<const SceneryFile>(std::move(*loaded));
+    cache.emplace(std::string(path), result);
+    return result;
+}
+
 std::shared_ptr<const Mesh> Resources::loadMesh(std::string_view path) {
     auto& cache = res().meshes;
     if (auto it = cache.find(path); it != cache.end()) {
@@ -577,6 +608,7 @@ void Resources::clearCache() {
     res().fonts.clear();
     res().audio.clear();
     res().paths.clear();
+    res().scenery.clear();
     res().meshes.clear();
     res().reportedMissing.clear();
 }

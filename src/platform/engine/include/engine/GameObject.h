@@ -21,6 +21,7 @@
 namespace roadlet::engine {
 
 class Scene;
+class ObjectSettings;
 
 class GameObject : public Object {
 public:
@@ -164,10 +165,16 @@ struct Prefab {
     bool ui = false;
     bool active = true;
     std::function<void(GameObject& root)> build;
+    // Settings of one copy from data (a scenery file's entry), applied after `build` and before the
+    // copy wakes; gives why they cannot be applied, or an empty text. None: the template takes none.
+    std::function<std::string(GameObject& root, const ObjectSettings& settings)> configure{};
 
     // A new copy under `parent` (null: the active scene's root), named after the template. The
     // copy's Awake/OnEnable run once it is complete.
     GameObject* instantiate(Transform* parent = nullptr) const;
+    // A built copy that is not active yet, for callers that place or configure it first and then
+    // activate it (setActive(active)).
+    GameObject* instantiateInactive(Transform* parent = nullptr) const;
 };
 
 } // namespace roadlet::engine

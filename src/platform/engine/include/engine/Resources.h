@@ -9,12 +9,14 @@
 // manifest (atlas/atlas.json) come as a region of their atlas page, with the sidecar's settings the
 // manifest carries; the rest from their own files. Pixels are decoded when first drawn.
 //
-// Models ("Mesh/NAME" -> Mesh/NAME.glb) are glTF 2.0 binary files, read as GltfLoader.h describes:
-// one mesh per file in the engine's axes, shared by everyone who loads it.
+// Models ("Mesh/NAME" -> Mesh/NAME.glb) are glTF 2.0 binary files: every mesh the default scene
+// reaches, with its nodes' transforms, mirrored in z into the engine's axes; vertex colours times the
+// base colour, the base colour texture. One mesh per file, shared by everyone who loads it.
 
 #include "engine/BezierPath.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/SceneryFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -98,6 +100,10 @@ public:
     // path of its own, free to be changed; a missing or malformed file logs its path and the reason
     // once and gives null.
     static std::shared_ptr<BezierPath> loadPath(std::string_view path);
+    // A scenery file ("Map/NAME" reads Map/NAME.json, the format in SceneryFile.h), shared and cached;
+    // build it with Scenery::instantiate. A missing or malformed file logs its path and the reason once
+    // and gives null; a wrong entry is logged (file, entry, reason) and left out, the rest loads.
+    static std::shared_ptr<const SceneryFile> loadScenery(std::string_view path);
     // A model; a missing or unusable file logs its path and the reason once and gives null.
     static std::shared_ptr<const Mesh> loadMesh(std::string_view path);
 
