@@ -50,6 +50,7 @@ protected:
             return problem;
         };
         Resources::registerPrefab("Traffic/Car", car);
+        layer = GameObject::create("Layer");
     }
     void TearDown() override {
         Resources::resetToStartup();
@@ -64,7 +65,7 @@ protected:
         return file ? Scenery::instantiate(*file, &layer->transform(), name) : nullptr;
     }
     roadlet::testing::TempDir dir;
-    GameObject* layer = GameObject::create("Layer");
+    GameObject* layer = nullptr;
 };
 
 TEST_F(SceneryLoading, BuildsPlacesAndConfiguresEveryEntry) {

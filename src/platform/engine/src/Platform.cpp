@@ -100,9 +100,7 @@ void Platform::attachToEngine() {
 void Platform::draw() {
     Renderer& r = *m_Impl->renderer;
     r.beginFrame(Color::hex(0x101820));
-    if (m_WorldDrawer) {
-        m_WorldDrawer(r);
-    }
+    renderWorld(r);
     renderUI(r);
     if (!m_Impl->pendingShot.empty()) {
         m_Impl->pendingShotDone = r.screenshot(m_Impl->pendingShot);

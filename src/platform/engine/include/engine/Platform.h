@@ -43,7 +43,7 @@ public:
     // Hooks the drawing into the current engine (start does it; call again after the engine was
     // replaced, as a restart does).
     void attachToEngine();
-    // One frame: events, the engine's frame (UI drawn in its render phase), present, pacing.
+    // One frame: events, the engine's frame (world and UI drawn in its render phase), present, pacing.
     // Headless frames draw nothing: nobody sees them, so the picture is drawn when it is asked
     // for (screenshot, drawNow), which lets headless runs go as fast as the game logic allows.
     void frame();
@@ -58,19 +58,27 @@ public:
     bool screenshot(const std::filesystem::path& file);
     const PlatformConfig& config() const { return m_Config; }
 
-    // Extra drawing before the UI (the driving view draws its 3-D scene here).
-    void setWorldDrawer(std::function<void(Renderer&)> drawer) { m_WorldDrawer = std::move(drawer); }
-
     struct Impl;
 
 private:
     void draw();
     PlatformConfig m_Config;
     std::unique_ptr<Impl> m_Impl;
-    std::function<void(Renderer&)> m_WorldDrawer;
 };
 
 // Draws every active root canvas (in sorting order) onto the renderer.
 void renderUI(Renderer& renderer);
+
+// What one drawing of the world did.
+struct WorldRenderStats {
+    int cameras = 0;   // cameras drawn
+    int drawables = 0; // world drawables asked for their triangles, over all cameras
+    int culled = 0;    // world drawables left out by layer or by the view
+    int triangles = 0; // triangles drawn (after clipping)
+    int drawCalls = 0; // drawTriangles calls, the sky included
+};
+// Draws the world drawables through every active camera (by ascending depth) onto the renderer;
+// drawn before the UI. See src/WorldRenderer.h for the order and clipping.
+WorldRenderStats renderWorld(Renderer& renderer);
 
 } // namespace roadlet::engine
