@@ -90,16 +90,26 @@ _FACES = (
 )
 
 
-def box(name, size, colour, centre=(0.0, 0.0, 0.0), translation=None):
+FACE_NAMES = ("+x", "-x", "+y", "-y", "+z", "-z")
+
+
+def box(name, size, colour, centre=(0.0, 0.0, 0.0), translation=None, faces=FACE_NAMES):
     """A box of `size` around `centre`, four corners of its own per face (flat faces), one colour
-    or six (+x, -x, +y, -y, +z, -z)."""
+    or six (+x, -x, +y, -y, +z, -z). `faces` leaves out the faces not named, for boxes stacked on
+    each other: a face that another part covers would otherwise be drawn over it by the game's
+    far-to-near sorting."""
     half = np.asarray(size, dtype=np.float64) / 2.0
     centre = np.asarray(centre, dtype=np.float64)
     face_colours = [colour] * 6 if _one_colour(colour) else list(colour)
     if len(face_colours) != 6:
         raise ValueError("a box takes one colour or six")
+    unknown = set(faces) - set(FACE_NAMES)
+    if unknown or not faces:
+        raise ValueError("a box's faces are some of %s, not %s" % (FACE_NAMES, sorted(unknown) or "none"))
     positions, normals, colours, triangles = [], [], [], []
-    for (normal, u, v), face_colour in zip(_FACES, face_colours):
+    for face, (normal, u, v), face_colour in zip(FACE_NAMES, _FACES, face_colours):
+        if face not in faces:
+            continue
         n, u, v = (np.asarray(a, dtype=np.float64) for a in (normal, u, v))
         middle = centre + n * half
         first = len(positions)

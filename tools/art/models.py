@@ -23,13 +23,16 @@ CRATE_STEEL = "#8e9bb3"
 
 
 def test_crate():
-    """A shipping crate, 1 m on a side: the body, a lid and a base of darker boards a little
-    wider than it, and a steel band round its middle. Four parts, 48 triangles."""
+    """A shipping crate, 1 m on a side: a base and a lid of darker boards a little wider than the
+    body, and a steel band round its middle standing a little proud. Stacked boxes that never
+    overlap, without the faces that the next box covers: 52 triangles in five parts."""
+    sides = ("+x", "-x", "+z", "-z")
     return [
-        glb.box("body", (0.9, 0.8, 0.9), CRATE_WOOD, centre=(0, 0.5, 0)),
-        glb.box("lid", (1.0, 0.1, 1.0), CRATE_DARK, centre=(0, 0.95, 0)),
         glb.box("base", (1.0, 0.1, 1.0), CRATE_DARK, centre=(0, 0.05, 0)),
+        glb.box("body_low", (0.9, 0.34, 0.9), CRATE_WOOD, centre=(0, 0.27, 0), faces=sides),
         glb.box("band", (0.94, 0.12, 0.94), CRATE_STEEL, centre=(0, 0.5, 0)),
+        glb.box("body_high", (0.9, 0.34, 0.9), CRATE_WOOD, centre=(0, 0.73, 0), faces=sides),
+        glb.box("lid", (1.0, 0.1, 1.0), CRATE_DARK, centre=(0, 0.95, 0)),
     ]
 
 

@@ -113,6 +113,8 @@ class Writing(unittest.TestCase):
             "no triangles": lambda: glb.Part("p", [(0, 0, 0)] * 3, [(0, 0, 1)] * 3, "#ffffff", []),
             "a bad colour": lambda: glb.box("b", (1, 1, 1), "#12345"),
             "five box colours": lambda: glb.box("b", (1, 1, 1), ["#ffffff"] * 5),
+            "a face that is not one": lambda: glb.box("b", (1, 1, 1), "#ffffff", faces=("+x", "top")),
+            "a box without faces": lambda: glb.box("b", (1, 1, 1), "#ffffff", faces=()),
             "no parts": lambda: glb.to_bytes([]),
         }
         for name, make in cases.items():
@@ -147,13 +149,23 @@ class Boxes(unittest.TestCase):
             np.testing.assert_allclose(part.colours[on_face], [glb.colour(name)] * 4)
 
 
+    def test_faces_left_out_are_missing_and_the_rest_keep_their_colours(self):
+        colours = ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"]
+        part = glb.box("b", (1, 1, 1), colours, faces=("+y", "-z"))
+        self.assertEqual(len(part.triangles), 4)
+        np.testing.assert_allclose(np.unique(part.normals, axis=0), [(0, 0, -1), (0, 1, 0)])
+        up = part.normals[:, 1] > 0.5
+        np.testing.assert_allclose(part.colours[up], [glb.colour("#0000ff")] * 4)
+        np.testing.assert_allclose(part.colours[~up], [glb.colour("#ff00ff")] * 4)
+
+
 class Models(unittest.TestCase):
     def test_the_committed_models_are_what_the_generator_makes(self):
         self.assertEqual(models.main(["--check"]), 0, "run /usr/bin/python3 tools/art/models.py")
 
     def test_the_crate_stands_on_the_ground_a_metre_on_a_side(self):
         parts = models.test_crate()
-        self.assertEqual(sum(len(p.triangles) for p in parts), 48)
+        self.assertEqual(sum(len(p.triangles) for p in parts), 52)
         positions = np.concatenate([p.positions for p in parts])
         np.testing.assert_allclose(positions.min(axis=0), [-0.5, 0, -0.5])
         np.testing.assert_allclose(positions.max(axis=0), [0.5, 1, 0.5])

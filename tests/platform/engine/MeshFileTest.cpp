@@ -404,40 +404,49 @@ TEST_F(MeshFile, AMissingFileLogsItsPathOnceAndGivesNull) {
     EXPECT_TRUE(log.contains((dir / "Mesh" / "Nowhere.glb").string()));
 }
 
-// The crate the art tools ship (tools/art/models.py): four boxes of twelve triangles, standing on the
-// ground a metre on a side, each face turned out and in its part's colour.
+// The crate the art tools ship (tools/art/models.py): five stacked boxes (base, body, band, body, lid;
+// the bodies without the faces the next box covers), standing on the ground a metre on a side, each
+// face turned out and in its part's colour.
 TEST(ShippedMesh, TheTestCrateLoadsWithItsCountsBoundsAndColours) {
     Resources::clearCache();
     Resources::setRoot(resolveAssetFolder());
     const std::shared_ptr<const Mesh> crate = Resources::loadMesh("Mesh/test_crate");
     ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->vertices.size(), 96u);
-    ASSERT_EQ(crate->triangleCount(), 48u);
+    EXPECT_EQ(crate->vertices.size(), 104u);
+    ASSERT_EQ(crate->triangleCount(), 52u);
     EXPECT_TRUE(crate->parts.empty());
     expectNear(crate->bounds().min, {-0.5f, 0.0f, -0.5f}, 1e-6f);
     expectNear(crate->bounds().max, {0.5f, 1.0f, 0.5f}, 1e-6f);
-    const Color colours[] = {Color::hex(0xc08a4a), Color::hex(0x7a4f2a), Color::hex(0x7a4f2a),
-                             Color::hex(0x8e9bb3)};
-    for (std::size_t part = 0; part < 4; ++part) {
-        SCOPED_TRACE(part);
-        Vector3 centre;
-        for (std::size_t i = 36 * part; i < 36 * (part + 1); ++i) {
-            centre += crate->vertices[crate->indices[i]].position / 36.0f;
-        }
-        for (std::size_t t = 12 * part; t < 12 * (part + 1); ++t) {
+    struct Part {
+        std::size_t triangles;
+        Color color;
+        float middleHeight;
+    };
+    const Color wood = Color::hex(0xc08a4a);
+    const Color boards = Color::hex(0x7a4f2a);
+    const Part parts[] = {
+        {12, boards, 0.05f}, {8, wood, 0.27f},    {12, Color::hex(0x8e9bb3), 0.5f},
+        {8, wood, 0.73f},    {12, boards, 0.95f},
+    };
+    std::size_t first = 0;
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.middleHeight);
+        const Vector3 centre{0, part.middleHeight, 0};
+        for (std::size_t t = first; t < first + part.triangles; ++t) {
             const Vector3 n = faceNormal(*crate, t);
             Vector3 middle;
             for (std::size_t k = 0; k < 3; ++k) {
                 const MeshVertex& v = crate->vertices[crate->indices[3 * t + k]];
                 EXPECT_GT(Vector3::dot(n, v.normal), 0.0f);
-                EXPECT_NEAR(v.color.r, colours[part].r, 1.0f / 255);
-                EXPECT_NEAR(v.color.g, colours[part].g, 1.0f / 255);
-                EXPECT_NEAR(v.color.b, colours[part].b, 1.0f / 255);
+                EXPECT_NEAR(v.color.r, part.color.r, 1.0f / 255);
+                EXPECT_NEAR(v.color.g, part.color.g, 1.0f / 255);
+                EXPECT_NEAR(v.color.b, part.color.b, 1.0f / 255);
                 EXPECT_EQ(v.color.a, 1.0f);
                 middle += v.position / 3.0f;
             }
             EXPECT_GT(Vector3::dot(n, middle - centre), 0.0f);
         }
+        first += part.triangles;
     }
     Resources::clearCache();
 }
