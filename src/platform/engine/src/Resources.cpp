@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "GltfLoader.h"
 #include "SdlTexture.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -41,6 +42,7 @@ struct ResourceState {
     std::map<std::string, Prefab, std::less<>> prefabs;
     std::map<std::string, BezierPath, std::less<>> paths;
     std::map<std::string, std::shared_ptr<const SceneryFile>, std::less<>> scenery;
+    std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes;
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -554,6 +556,33 @@ std::shared_ptr<const SceneryFile> Resources::loadScenery(std::string_view path)
     return result;
 }
 
+std::shared_ptr<const Mesh> Resources::loadMesh(std::string_view path) {
+    auto& cache = res().meshes;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    const std::string key = "model:" + std::string(path);
+    if (res().reportedMissing.contains(key)) {
+        return nullptr;
+    }
+    std::optional<std::filesystem::path> file = locate(path, {".glb"});
+    if (!file) {
+        reportMissing("model", path, "no file " + (root() / (std::string(path) + ".glb")).string());
+        return nullptr;
+    }
+    std::string problem;
+    std::shared_ptr<Mesh> mesh = GltfLoader::load(*file, problem);
+    if (!mesh) {
+        res().reportedMissing.insert(key);
+        logError("the model \"" + std::string(path) + "\" in " + file->string() +
+                 " cannot be used: " + problem);
+        return nullptr;
+    }
+    mesh->name = path;
+    cache.emplace(std::string(path), mesh);
+    return mesh;
+}
+
 void Resources::registerPrefab(std::string_view path, Prefab prefab) {
     res().prefabs.insert_or_assign(std::string(path), std::move(prefab));
 }
@@ -580,6 +609,7 @@ void Resources::clearCache() {
     res().audio.clear();
     res().paths.clear();
     res().scenery.clear();
+    res().meshes.clear();
     res().reportedMissing.clear();
 }
 

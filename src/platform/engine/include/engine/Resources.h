@@ -8,6 +8,10 @@
 // (nine-slice insets in pixels) and optionally "pixelsPerUnit". Pictures listed in the atlas
 // manifest (atlas/atlas.json) come as a region of their atlas page, with the sidecar's settings the
 // manifest carries; the rest from their own files. Pixels are decoded when first drawn.
+//
+// Models ("Mesh/NAME" -> Mesh/NAME.glb) are glTF 2.0 binary files: every mesh the default scene
+// reaches, with its nodes' transforms, mirrored in z into the engine's axes; vertex colours times the
+// base colour, the base colour texture. One mesh per file, shared by everyone who loads it.
 
 #include "engine/BezierPath.h"
 #include "engine/GameObject.h"
@@ -21,6 +25,8 @@
 #include <string_view>
 
 namespace roadlet::engine {
+
+class Mesh;
 
 // Pixels in memory; the renderer uploads them when they are first drawn.
 class Texture {
@@ -98,6 +104,8 @@ public:
     // build it with Scenery::instantiate. A missing or malformed file logs its path and the reason once
     // and gives null; a wrong entry is logged (file, entry, reason) and left out, the rest loads.
     static std::shared_ptr<const SceneryFile> loadScenery(std::string_view path);
+    // A model; a missing or unusable file logs its path and the reason once and gives null.
+    static std::shared_ptr<const Mesh> loadMesh(std::string_view path);
 
     // Templates are registered by code (scene set-up) under a path and instantiated by path.
     static void registerPrefab(std::string_view path, Prefab prefab);
