@@ -1,6 +1,6 @@
 # The game's layers and what each of them may see:
 #
-#   engine (platform/engine) <- core <- state, ui <- garage <- app (app/game, app/balance)
+#   engine (platform/engine) <- core <- state, ui <- garage <- driving <- app (app/game, app/balance)
 #   engine <- bridge (platform/bridge), which the game's folders may use
 #   bridge, core <- ads (platform/ads), the advertising facade the game's folders may use
 #
@@ -80,16 +80,17 @@ function(roadlet_layer target)
 endfunction()
 
 # Layer names: engine (its public headers), engine-internals (src/platform/engine/src), bridge
-# (src/platform/bridge), ads (src/platform/ads), core, state, ui, garage, game (app/game), balance (app/balance).
+# (src/platform/bridge), ads (src/platform/ads), core, state, ui, garage, driving, game (app/game), balance (app/balance).
 function(roadlet_check_layers)
-  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES bridge ads core state ui garage game balance)
+  roadlet_layer(roadlet_engine SEES engine engine-internals HIDES bridge ads core state ui garage driving game balance)
   set(above_engine engine-internals NO_SDL)
-  roadlet_layer(roadlet_bridge SEES bridge engine HIDES ads core state ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_core SEES core engine HIDES ads state ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_ads SEES ads bridge core engine HIDES state ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_state SEES state core engine HIDES ads ui garage game balance ${above_engine})
-  roadlet_layer(roadlet_ui SEES ui core engine HIDES ads state garage game balance ${above_engine})
-  roadlet_layer(roadlet_garage SEES garage ads bridge state ui core engine HIDES game balance ${above_engine})
-  roadlet_layer(roadlet_app SEES game garage ads bridge state ui core engine HIDES balance ${above_engine})
-  roadlet_layer(roadlet_balance_lib SEES balance state core engine HIDES game ${above_engine})
+  roadlet_layer(roadlet_bridge SEES bridge engine HIDES ads core state ui garage driving game balance ${above_engine})
+  roadlet_layer(roadlet_core SEES core engine HIDES ads state ui garage driving game balance ${above_engine})
+  roadlet_layer(roadlet_ads SEES ads bridge core engine HIDES state ui garage driving game balance ${above_engine})
+  roadlet_layer(roadlet_state SEES state core engine HIDES ads ui garage driving game balance ${above_engine})
+  roadlet_layer(roadlet_ui SEES ui core engine HIDES ads state garage driving game balance ${above_engine})
+  roadlet_layer(roadlet_garage SEES garage ads bridge state ui core engine HIDES driving game balance ${above_engine})
+  roadlet_layer(roadlet_driving SEES driving garage ads bridge state ui core engine HIDES game balance ${above_engine})
+  roadlet_layer(roadlet_app SEES game driving garage ads bridge state ui core engine HIDES balance ${above_engine})
+  roadlet_layer(roadlet_balance_lib SEES balance state core engine HIDES driving game ${above_engine})
 endfunction()
