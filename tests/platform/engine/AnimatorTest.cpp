@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +18,7 @@ using roadlet::testing::EngineFixture;
 
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 class Animators : public EngineFixture {
 protected:

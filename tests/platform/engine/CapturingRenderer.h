@@ -1,20 +1,20 @@
 #pragma once
 // A renderer that draws nothing and writes down the triangles it is handed, call by call.
 
-#include "engine/Renderer.h"
+#include "support/SilentRenderer.h"
 
 #include <vector>
 
 namespace roadlet::testing {
 
-class CapturingRenderer final : public engine::Renderer {
+class CapturingRenderer final : public SilentRenderer {
 public:
     struct Call {
         const engine::Texture* texture = nullptr;
         std::vector<engine::Vertex> vertices;
     };
 
-    CapturingRenderer(int width, int height) : m_Width(width), m_Height(height) {}
+    using SilentRenderer::SilentRenderer;
 
     // The triangle calls since the last beginFrame.
     const std::vector<Call>& calls() const { return m_Calls; }
@@ -27,28 +27,14 @@ public:
         return all;
     }
 
-    int width() const override { return m_Width; }
-    int height() const override { return m_Height; }
     const char* backendName() const override { return "capturing"; }
     void beginFrame(engine::Color) override { m_Calls.clear(); }
-    void drawTexture(const engine::Texture&, engine::ScreenRect, engine::ScreenRect, float, engine::Color,
-                     bool, bool, bool) override {}
     void drawTriangles(const engine::Texture* texture, const std::vector<engine::Vertex>& vertices,
                        bool) override {
         m_Calls.push_back({texture, vertices});
     }
-    void fillRect(engine::ScreenRect, engine::Color) override {}
-    engine::Vector2 measureText(const std::string&, const engine::TextStyle&) override { return {}; }
-    void drawText(const std::string&, const engine::TextStyle&, engine::ScreenRect, float,
-                  engine::Color) override {}
-    void pushClip(engine::ScreenRect) override {}
-    void popClip() override {}
-    void endFrame() override {}
-    std::vector<std::uint8_t> readPixels() override { return {}; }
 
 private:
-    int m_Width;
-    int m_Height;
     std::vector<Call> m_Calls;
 };
 

@@ -2,17 +2,14 @@
 #include "engine/GameObject.h"
 
 #include "EngineFixture.h"
+#include "support/VectorExpect.h"
 
 using namespace roadlet::engine;
 using roadlet::testing::EngineFixture;
 
 namespace {
 
-void expectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 TEST(Rotations, EulerAnglesTurnTheAxesAsTheGameExpects) {
     expectNear(Quaternion::euler(0, 90, 0) * Vector3::forward(), Vector3::right());

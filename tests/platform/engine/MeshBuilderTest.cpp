@@ -5,6 +5,8 @@
 #include "engine/BezierPath.h"
 #include "engine/VertexPath.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +19,7 @@
 namespace roadlet::engine {
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 // Distance from the y axis.
 float flatRadius(Vector3 p) {

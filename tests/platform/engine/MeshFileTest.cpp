@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "support/TempDir.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,11 +25,7 @@
 namespace roadlet::engine {
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 Vector3 faceNormal(const Mesh& mesh, std::size_t triangle) {
     const Vector3 a = mesh.vertices[mesh.indices[3 * triangle]].position;

@@ -4,6 +4,8 @@
 #include "engine/BezierPath.h"
 #include "engine/VertexPath.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,11 +17,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 // A circle of radius r around the origin in the ground plane, starting at +x and running towards +z,
 // as four segments with handles k = 0.5523 r along the tangents.

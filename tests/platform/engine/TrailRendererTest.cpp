@@ -5,6 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/WorldBatch.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,11 +17,7 @@ using roadlet::testing::EngineFixture;
 
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
 
 class Trails : public EngineFixture {
 protected:

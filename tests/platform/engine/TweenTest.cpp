@@ -4,6 +4,8 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +21,8 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using roadlet::testing::expectNear;
+
 void expectExactly(Vector3 actual, Vector3 expected) {
     EXPECT_EQ(actual.x, expected.x);
     EXPECT_EQ(actual.y, expected.y);
