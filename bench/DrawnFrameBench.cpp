@@ -95,19 +95,7 @@ void BM_GarageDrawnFramePlainSdl(benchmark::State& state) {
         state.SkipWithError(plain.error().c_str());
         return;
     }
-    plain.draw(recorded.size() - 1);
-    engine::ImageDifference difference =
-        engine::compareImages(720, 1280, enginePicture, plain.readPixels(), 8);
-
-    std::size_t frame = 0;
-    Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        plain.draw(frame);
-        frame = (frame + 1) % plain.frameCount();
-    }
-    double plainSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
-    state.counters["sdl_calls"] = plain.callsPerFrame();
-    state.counters["differing_pixels"] = difference.sameSize ? difference.differingPixels : -1;
+    const double plainSeconds = plain.measure(state, enginePicture, 720, 1280);
     if (g_EngineFrameSeconds > 0.0) {
         state.counters["engine_over_plain"] = g_EngineFrameSeconds / plainSeconds;
         state.counters["engine_draw_over_plain"] = g_EngineDrawSeconds / plainSeconds;

@@ -1,8 +1,11 @@
 #include "PlainSdlReplay.h"
 
+#include "engine/Renderer.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace roadlet::bench {
@@ -334,6 +337,23 @@ std::vector<std::uint8_t> PlainSdlReplay::readPixels() {
     }
     SDL_UnlockSurface(m_Target);
     return rgb;
+}
+
+double PlainSdlReplay::measure(benchmark::State& state, const std::vector<std::uint8_t>& enginePicture,
+                               int width, int height) {
+    draw(m_Frames.size() - 1);
+    const engine::ImageDifference difference =
+        engine::compareImages(width, height, enginePicture, readPixels(), 8);
+    std::size_t frame = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        draw(frame);
+        frame = (frame + 1) % m_Frames.size();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.counters["sdl_calls"] = callsPerFrame();
+    state.counters["differing_pixels"] = difference.sameSize ? difference.differingPixels : -1;
+    return took.count() / static_cast<double>(state.iterations());
 }
 
 } // namespace roadlet::bench

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,11 @@ public:
     double callsPerFrame() const;
 
     void draw(std::size_t frame);
+    // The benchmark's loop: its frames drawn one after another, round and round. Sets the counters
+    // `sdl_calls` and `differing_pixels` (its last frame against `enginePicture`, the engine's picture
+    // of the same frame) and gives the seconds a frame took.
+    double measure(benchmark::State& state, const std::vector<std::uint8_t>& enginePicture, int width,
+                   int height);
     // The last frame drawn as RGB pixels, row by row from the top.
     std::vector<std::uint8_t> readPixels();
 

@@ -145,18 +145,7 @@ void BM_WorldDrawnFramePlainSdl(benchmark::State& state) {
         state.SkipWithError(plain.error().c_str());
         return;
     }
-    plain.draw(recorded.size() - 1);
-    engine::ImageDifference difference =
-        engine::compareImages(kWidth, kHeight, enginePicture, plain.readPixels(), 8);
-    std::size_t frame = 0;
-    Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        plain.draw(frame);
-        frame = (frame + 1) % plain.frameCount();
-    }
-    double plainSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
-    state.counters["sdl_calls"] = plain.callsPerFrame();
-    state.counters["differing_pixels"] = difference.sameSize ? difference.differingPixels : -1;
+    const double plainSeconds = plain.measure(state, enginePicture, kWidth, kHeight);
     if (g_EngineFrameSeconds > 0.0) {
         state.counters["engine_over_plain"] = g_EngineFrameSeconds / plainSeconds;
     }
