@@ -393,6 +393,23 @@ class CommittedLevels(unittest.TestCase):
                 for _, line, _ in lv.driven():
                     self.assertTrue((np.abs(line.points - centre) < half).all())
 
+    def test_vehicles_sharing_a_loop_keep_apart(self):
+        # Same speed, and once both have set off, far enough apart along the loop never to touch.
+        for lv in self.levels:
+            traffic_objects = lv.of("Traffic/Car") + lv.of("Traffic/Train")
+            for i, a in enumerate(traffic_objects):
+                _, line_a, _ = lv.loops[a["settings"]["path"]]
+                for b in traffic_objects[i + 1:]:
+                    _, line_b, _ = lv.loops[b["settings"]["path"]]
+                    if not same_shape(line_a, line_b):
+                        continue
+                    with self.subTest(level=lv.entry["id"] + 1, a=a["name"], b=b["name"]):
+                        sa, sb = a["settings"], b["settings"]
+                        self.assertEqual(sa["speed"], sb["speed"])
+                        ahead = line_a.closest_distance_along(line_b.points[0])
+                        ahead = (ahead - sa["speed"] * (sb["delay"] - sa["delay"])) % line_a.length
+                        self.assertGreater(min(ahead, line_a.length - ahead), 8.0)
+
     def test_nothing_stands_on_a_road(self):
         for lv in self.levels:
             driven = lv.driven()
