@@ -62,10 +62,6 @@ class Figures:
             out.append("level %d: the delivery takes only %.0f%% of the limit" % (n, self.share * 100))
         return out
 
-    def slowdowns(self):
-        """Seconds the careful driver loses against the flat-out run without any traffic."""
-        return self.careful.t - self.free_run
-
 
 def phase_text(phases):
     words = []
