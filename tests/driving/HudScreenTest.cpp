@@ -15,6 +15,7 @@
 #include "HudFixture.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRectOf.h"
 #include "garage/BoardScreen.h"
@@ -23,6 +24,7 @@
 #include "ui/UIPanel.h"
 #include "ui/UIPanelContainer.h"
 #include "ui/UIPanelManager.h"
+#include "ui/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,37 @@ TEST_F(HudScreen, PanelsAndTipsLandOnTheHudsLayersInTheGarageAndWhileDriving) {
     EXPECT_EQ(engine::SceneManager::getSceneByName("RoadletScene"), nullptr);
     EXPECT_EQ(newPanelParent(), hud->pannelLayer);
     EXPECT_EQ(newTipParent(), hud->tipLayer);
+}
+
+TEST_F(HudScreen, TouchesGoThroughTheDrivingViewsButNotTheMenusButtons) {
+    // Driving: the garage screen is hidden (its layer goes with the mode).
+    UICanvas::Instance()->uiLayer->find("BoardScreen")->gameObject()->setActive(false);
+    run(1.2f);
+    UITouchTutorial::Instance()->Show();
+    UITip::Instance()->Show("HOLD TO DRIVE", 5.0f);
+    UILevelTip::Instance()->Show();
+    UI_CountTime::Instance->Show();
+    UIGas::Instance()->setShow(true);
+    UIGas::Instance()->setProgress(1.0f);
+    run(1.2f);
+    auto over = [](const engine::Component* c) {
+        engine::Input::moveTo(engine::screenRectOf(*c->gameObject())->center());
+        frame();
+        return Utils::isPointerOverUIObject();
+    };
+    // A finger held on any of these still drives the car.
+    for (engine::Component* view : std::vector<engine::Component*>{
+             UITouchTutorial::Instance(), UITip::Instance(), UILevelTip::Instance()->m_CanvasGroup,
+             UI_CountTime::Instance, UIGas::Instance(), UIStorage::Instance()}) {
+        EXPECT_FALSE(over(view)) << view->name();
+    }
+    UIMenuBtnLayer* menu = UIMenuBtnLayer::Instance();
+    for (engine::Component* button : std::vector<engine::Component*>{menu->m_GarageBtn, menu->m_SignBtn,
+                                                                     menu->m_RankBtn, menu->m_RewardBtn}) {
+        EXPECT_TRUE(over(button)) << button->name();
+    }
+    menu->Hide();
+    EXPECT_FALSE(over(menu->m_GarageBtn)) << "a hidden menu lets the touch through";
 }
 
 } // namespace
