@@ -38,6 +38,19 @@ void HUD::Awake() {
     hookLayers();
 }
 
+void HUD::LateUpdate() {
+    showDrivingViews();
+}
+
+void HUD::showDrivingViews() {
+    if (m_DrivingViews != nullptr && mergeUiShowyLayer != nullptr) {
+        bool driving = !mergeUiShowyLayer->gameObject()->activeSelf();
+        if (m_DrivingViews->activeSelf() != driving) {
+            m_DrivingViews->setActive(driving);
+        }
+    }
+}
+
 void HUD::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;

@@ -231,8 +231,11 @@ HUD* buildHud(UICanvas& ui) {
     root->setActive(false);
     root->rectTransform()->stretchToParent();
     root->transform().setAsFirstSibling();
-    Transform* screen = &root->transform();
     auto* hud = root->addComponent<HUD>();
+    GameObject* views = GameObject::createUI("DrivingViews", &root->transform());
+    views->rectTransform()->stretchToParent();
+    hud->m_DrivingViews = views;
+    Transform* screen = &views->transform();
     hud->layer = root->rectTransform();
     hud->camera = ui.uiCamera;
 
@@ -247,7 +250,7 @@ HUD* buildHud(UICanvas& ui) {
 
     hud->diamondText = popUp("DiamondText", "ui/icon_diamond@2x", "+1", Color::hex(0xc9f4ff));
     hud->gasText = popUp("GasText", "ui/icon_fuel@2x", "GAS", Color::hex(0xffd0c8));
-    GameObject* demo = uiNode(screen, "DemoPoint", {}, {24, 24});
+    GameObject* demo = uiNode(&root->transform(), "DemoPoint", {}, {24, 24});
     uiPicture(demo, "ui/badge_red");
     hud->demoPoint = demo;
 
@@ -256,8 +259,8 @@ HUD* buildHud(UICanvas& ui) {
     hud->pannelLayer = stretchedLayer(top, "PannelLayer");
     hud->tipLayer = stretchedLayer(top, "TipLayer");
     // Everything stays active so that it wakes with the scene (a view that never woke would not be
-    // the one its callers reach); the level's start puts the gauge, count-down and hints in their
-    // places, and until then the garage screen covers them.
+    // the one its callers reach); the HUD hides the driving views on its first frame while the
+    // garage shows, and the level's start puts the gauge, count-down and hints in their places.
     root->setActive(true);
     return hud;
 }

@@ -5,8 +5,8 @@
 // before the first touch, and the layers for the garage's extras, the panels and the tips.
 //
 // It is built once, on the garage scene's UI root, so that both modes share it (see HUD.h): the
-// driving views sit beneath the garage screen, which covers them while the garage shows; the panel
-// and tip layers sit above everything.
+// driving views sit beneath the garage screen and are hidden while it shows; the panel and tip
+// layers sit above everything.
 
 namespace roadlet {
 

@@ -57,6 +57,8 @@ protected:
         ground->addComponent<engine::Image>()->color = engine::Color::hex(0x6f9a7a);
         hud = buildHud(*ui);
         ground->transform().setAsFirstSibling();
+        // The driving mode: the garage's layer is hidden.
+        hud->mergeUiShowyLayer->gameObject()->setActive(false);
         frames(2);
         // As a level's start leaves it: three parcels to deliver, the hint and the menu up.
         UIGas::Instance()->setShow(false);

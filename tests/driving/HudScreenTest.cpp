@@ -86,6 +86,12 @@ protected:
         UI_TIP* tip = UI_TIP::Show("NO EMPTY POS", 0.0f);
         return tip != nullptr ? tip->transform()->parent() : nullptr;
     }
+    // Into the driving mode, as its layer switch does it: the garage screen and its extras hidden.
+    void drive(bool driving = true) {
+        UICanvas::Instance()->uiLayer->find("BoardScreen")->gameObject()->setActive(!driving);
+        hud->mergeUiShowyLayer->gameObject()->setActive(!driving);
+        frame();
+    }
     static bool onScreen(const engine::Component* c) {
         std::optional<Rect> r = engine::screenRectOf(*c->gameObject());
         return r && r->x >= 0 && r->y >= 0 && r->x + r->width <= 720 && r->y + r->height <= 1280;
@@ -95,6 +101,7 @@ protected:
 };
 
 TEST_F(HudScreen, EveryViewIsTheOneItsCallersReach) {
+    drive();
     run(0.2f); // the free-diamond button wakes when the menu brings it in
     UIGas* gas = UIGas::Instance();
     UIStorage* storage = UIStorage::Instance();
@@ -119,6 +126,7 @@ TEST_F(HudScreen, EveryViewIsTheOneItsCallersReach) {
 
 TEST_F(HudScreen, ViewsAndButtonsSitOnTheScreenWithoutCoveringEachOther) {
     UIMenuBtnLayer* menu = UIMenuBtnLayer::Instance();
+    drive();
     run(1.2f); // the menu's buttons and logo are in
     UITouchTutorial::Instance()->Show();
     UIStorage::Instance()->setStorageNum(kHudStorageCells);
@@ -150,6 +158,33 @@ TEST_F(HudScreen, ViewsAndButtonsSitOnTheScreenWithoutCoveringEachOther) {
         }
         EXPECT_NEAR((left + right) * 0.5f, 360.0f, 0.5f) << n << " cells";
     }
+}
+
+TEST_F(HudScreen, TheDrivingViewsShowOnlyInTheDrivingMode) {
+    GameObject* views = hud->m_DrivingViews;
+    ASSERT_NE(views, nullptr);
+    EXPECT_FALSE(views->activeInHierarchy()) << "the garage shows first";
+    // Told what to show while hidden, they show it once the mode switches.
+    UIGas* gas = UIGas::Instance();
+    gas->setProgress(1.0f);
+    UITouchTutorial::Instance()->Show();
+    // The menu brings its buttons in while the garage still shows.
+    run(0.3f);
+    UIMenuBtnLayer* menu = UIMenuBtnLayer::Instance();
+    for (int round = 0; round < 2; ++round) {
+        drive();
+        EXPECT_TRUE(views->activeInHierarchy());
+        EXPECT_EQ(UIGas::Instance(), gas) << "the same gauge, not a stand-in";
+        EXPECT_TRUE(gas->m_BarCells.back()->activeInHierarchy());
+        EXPECT_TRUE(UITouchTutorial::Instance()->isShowing());
+        EXPECT_TRUE(menu->m_GarageBtn->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(menu->m_RewardBtn->gameObject()->activeInHierarchy());
+        drive(false);
+        EXPECT_FALSE(views->activeInHierarchy());
+        EXPECT_EQ(UIGas::Instance(), gas);
+    }
+    // The pop-ups' layer stays up: it is not one of the driving views.
+    EXPECT_TRUE(hud->layer->gameObject()->activeInHierarchy());
 }
 
 TEST_F(HudScreen, TheGarageCoversTheDrivingViewsAndPanelsAndTipsGoAboveBoth) {
@@ -187,8 +222,7 @@ TEST_F(HudScreen, PanelsAndTipsLandOnTheHudsLayersInTheGarageAndWhileDriving) {
 }
 
 TEST_F(HudScreen, TouchesGoThroughTheDrivingViewsButNotTheMenusButtons) {
-    // Driving: the garage screen is hidden (its layer goes with the mode).
-    UICanvas::Instance()->uiLayer->find("BoardScreen")->gameObject()->setActive(false);
+    drive();
     run(1.2f);
     UITouchTutorial::Instance()->Show();
     UITip::Instance()->Show("HOLD TO DRIVE", 5.0f);
