@@ -6,7 +6,6 @@
 #include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
-#include "driving/BoxController.h"
 #include "driving/HudScreen.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -134,7 +133,6 @@ void buildMenuScene(SceneContext& context) {
     }
     // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
     buildHud(context.ui());
-    BoxController::registerBoxPrefab();
     context.addDumpSection("board", boardSection);
     context.addDumpSection("player", playerSection);
     context.addTargetForm("cell", cellPoint);

@@ -57,6 +57,16 @@ void HUD::OnDestroy() {
     }
 }
 
+Canvas* HUD::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
+        if (Canvas* canvas = t->gameObject()->getComponent<Canvas>()) {
+            found = canvas;
+        }
+    }
+    return found;
+}
+
 Vector2 HUD::GetPosition(const Transform* target, const Camera* targetCamera) {
     if (target == nullptr || targetCamera == nullptr || layer == nullptr) {
         return {};

@@ -18,6 +18,7 @@
 // before the driving code shows anything on them.
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/UI.h"
@@ -42,6 +43,10 @@ public:
     bool useDemo = false;
     // The gauge, bar, labels and menu layer: shown in the driving mode only.
     engine::GameObject* m_DrivingViews = nullptr;
+
+    // The canvas the HUD is drawn on (its UI root's): what a touch test must look at for the HUD's
+    // buttons, whichever UI root is the newest.
+    engine::Canvas* rootCanvas() const;
 
     // Where `targetCamera` shows the target, as a local point of `layer`.
     engine::Vector2 GetPosition(const engine::Transform* target, const engine::Camera* targetCamera);

@@ -21,6 +21,7 @@
 #include "garage/BoardScreen.h"
 #include "garage/UI_TIP.h"
 #include "state/DictManger.h"
+#include "ui/UIButton.h"
 #include "ui/UIPanel.h"
 #include "ui/UIPanelContainer.h"
 #include "ui/UIPanelManager.h"
@@ -249,6 +250,26 @@ TEST_F(HudScreen, TouchesGoThroughTheDrivingViewsButNotTheMenusButtons) {
     }
     menu->Hide();
     EXPECT_FALSE(over(menu->m_GarageBtn)) << "a hidden menu lets the touch through";
+}
+
+TEST_F(HudScreen, ItsButtonsAreOnItsOwnCanvasWhileTheDrivingSceneHasANewerRoot) {
+    engine::Canvas* garageCanvas = UICanvas::Instance()->canvas;
+    EXPECT_EQ(hud->rootCanvas(), garageCanvas);
+    engine::SceneManager::loadScene("RoadletScene", engine::LoadSceneMode::Additive);
+    drive();
+    run(0.3f);
+    ASSERT_NE(UICanvas::Instance()->canvas, garageCanvas);
+    // The newest root is the driving scene's; a touch test against the HUD's canvas finds the button.
+    UIButton* garage = UIMenuBtnLayer::Instance()->m_GarageBtn;
+    engine::Input::moveTo(engine::screenRectOf(*garage->gameObject())->center());
+    frame();
+    std::vector<engine::RaycastHit> hits;
+    engine::EventSystem::raycastAll(Utils::getTouchPosition(), hits);
+    bool onHud = false;
+    for (const engine::RaycastHit& hit : hits) {
+        onHud = onHud || hit.gameObject->transform().isChildOf(hud->rootCanvas()->transform());
+    }
+    EXPECT_TRUE(onHud);
 }
 
 } // namespace
