@@ -6,6 +6,7 @@
 #include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
+#include "driving/HudScreen.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
@@ -130,6 +131,8 @@ void buildMenuScene(SceneContext& context) {
     if (buildBoardScreen(context.ui()) == nullptr) {
         return;
     }
+    // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
+    buildHud(context.ui());
     context.addDumpSection("board", boardSection);
     context.addDumpSection("player", playerSection);
     context.addTargetForm("cell", cellPoint);

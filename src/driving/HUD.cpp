@@ -38,10 +38,33 @@ void HUD::Awake() {
     hookLayers();
 }
 
+void HUD::LateUpdate() {
+    showDrivingViews();
+}
+
+void HUD::showDrivingViews() {
+    if (m_DrivingViews != nullptr && mergeUiShowyLayer != nullptr) {
+        bool driving = !mergeUiShowyLayer->gameObject()->activeSelf();
+        if (m_DrivingViews->activeSelf() != driving) {
+            m_DrivingViews->setActive(driving);
+        }
+    }
+}
+
 void HUD::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+}
+
+Canvas* HUD::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
+        if (Canvas* canvas = t->gameObject()->getComponent<Canvas>()) {
+            found = canvas;
+        }
+    }
+    return found;
 }
 
 Vector2 HUD::GetPosition(const Transform* target, const Camera* targetCamera) {

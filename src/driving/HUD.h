@@ -11,8 +11,14 @@
 //   `tipLayer`           the rising tips (UI_TIP)
 // While a HUD is alive UIPanelManager and UI_TIP put their objects on its layers; without one they
 // fall back to the UI root's layer.
+//
+// The driving views (`m_DrivingViews`, under `layer`) are shown exactly while the garage's layer
+// (`mergeUiShowyLayer`) is hidden, so the garage does not draw them beneath itself. They are hidden
+// after their first frame, not before, so that each has run its start-up (which hides the hints)
+// before the driving code shows anything on them.
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/UI.h"
@@ -35,6 +41,12 @@ public:
     std::optional<engine::Prefab> diamondText;
     std::optional<engine::Prefab> gasText;
     bool useDemo = false;
+    // The gauge, bar, labels and menu layer: shown in the driving mode only.
+    engine::GameObject* m_DrivingViews = nullptr;
+
+    // The canvas the HUD is drawn on (its UI root's): what a touch test must look at for the HUD's
+    // buttons, whichever UI root is the newest.
+    engine::Canvas* rootCanvas() const;
 
     // Where `targetCamera` shows the target, as a local point of `layer`.
     engine::Vector2 GetPosition(const engine::Transform* target, const engine::Camera* targetCamera);
@@ -46,6 +58,7 @@ public:
     void Show(engine::RectTransform* rect);
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Puts UIPanelManager's and UI_TIP's layer hooks on the live HUD.
@@ -53,6 +66,7 @@ public:
     static void resetToStartup();
 
 private:
+    void showDrivingViews();
     engine::RectTransform* spawn(const std::optional<engine::Prefab>& prefab, engine::Vector2 point);
 };
 

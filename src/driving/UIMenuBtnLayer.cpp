@@ -60,15 +60,14 @@ void UIMenuBtnLayer::Awake() {
 }
 
 void UIMenuBtnLayer::Start() {
-    StartCoroutine(showLater());
-}
-
-Routine UIMenuBtnLayer::showLater() {
-    co_await WaitForSeconds{0.1f};
-    ShowBottom();
-    if (m_Logo != nullptr) {
-        Utils::DOScale(m_Logo->transform(), 1.0f, 1.0f, UIEase::OutBack);
-    }
+    // A timed call rather than a routine: it still comes when the layer is hidden meanwhile (the
+    // garage shows first), so the buttons are there when the driving mode shows the layer.
+    Invoke("ShowBottom", 0.1f, [this] {
+        ShowBottom();
+        if (m_Logo != nullptr) {
+            Utils::DOScale(m_Logo->transform(), 1.0f, 1.0f, UIEase::OutBack);
+        }
+    });
 }
 
 void UIMenuBtnLayer::ShowBottom() {

@@ -6,7 +6,6 @@
 // its game manager's quit); unset, the button only plays its sound.
 
 #include "core/MSingleton.h"
-#include "engine/Routine.h"
 #include "engine/UI.h"
 
 #include <functional>
@@ -45,9 +44,6 @@ public:
     void Start() override;
 
     static void resetToStartup();
-
-private:
-    engine::Routine showLater();
 };
 
 } // namespace roadlet

@@ -1,5 +1,7 @@
 #include "driving/UIStorage.h"
 
+#include "engine/GameObject.h"
+
 #include <string>
 
 namespace roadlet {
@@ -7,8 +9,16 @@ namespace roadlet {
 void UIStorage::setStorageNum(int value) {
     m_StorageNum = value;
     for (std::size_t i = 0; i < m_ProgressImages.size(); ++i) {
-        if (m_ProgressImages[i] != nullptr) {
-            m_ProgressImages[i]->gameObject()->setActive(static_cast<int>(i) < value);
+        engine::Image* cell = m_ProgressImages[i];
+        if (cell == nullptr) {
+            continue;
+        }
+        bool shown = static_cast<int>(i) < value;
+        cell->gameObject()->setActive(shown);
+        if (shown && m_CellSpacing > 0.0f) {
+            engine::RectTransform* rect = cell->gameObject()->rectTransform();
+            float x = (static_cast<float>(i) - static_cast<float>(value - 1) * 0.5f) * m_CellSpacing;
+            rect->setAnchoredPosition({x, rect->anchoredPosition().y});
         }
     }
 }

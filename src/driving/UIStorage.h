@@ -20,8 +20,11 @@ public:
     std::shared_ptr<const engine::Sprite> m_ProgressOff;
     int m_StorageNum = 0;
     int m_CurrentProgress = 0;
+    // When above 0, the shown cells are spread this far apart about the bar's centre, so a level
+    // with fewer deliveries does not leave a gap at one end.
+    float m_CellSpacing = 0.0f;
 
-    // Shows the first `value` cells and hides the rest.
+    // Shows the first `value` cells (centred, see m_CellSpacing) and hides the rest.
     void setStorageNum(int value);
     int currentStorageProgress() const { return m_CurrentProgress; }
     // Lights the cells below `value` (of the shown ones).

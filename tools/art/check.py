@@ -14,7 +14,7 @@ UI = os.path.join(ROOT, "assets", "ui")
 CARS = os.path.join(ROOT, "assets", "cars")
 
 ICONS = ["gold", "diamond", "video", "lock", "check", "star", "gift", "speed", "task", "calendar", "shop",
-         "exp", "trash", "hand"]
+         "exp", "trash", "hand", "clock", "garage", "trophy", "fuel"]
 EXPECTED = {
     "panel_bg": (200, 200), "panel_header": (300, 90),
     "button_green": (160, 90), "button_blue": (160, 90), "button_orange": (160, 90),
@@ -27,6 +27,11 @@ EXPECTED = {
     "gift_box": (200, 200), "gift_floating": (220, 280), "merge_hint": (250, 250),
     "button_speed": (120, 120), "recycle_bin": (160, 160), "showcase_stand": (380, 120),
     "level_tag": (64, 48), "counter_bg": (240, 64), "showcase_spot": (400, 400),
+    "hud_gauge": (360, 110), "hud_gauge_cell_green": (20, 34), "hud_gauge_cell_yellow": (20, 34),
+    "hud_gauge_cell_red": (20, 34), "hud_storage_on": (52, 44), "hud_storage_off": (52, 44),
+    "hud_level_now": (72, 72), "hud_level_next": (72, 72), "hud_touch_ring": (200, 200),
+    "hud_round_blue": (120, 120), "hud_round_orange": (120, 120), "hud_round_green": (120, 120),
+    "hud_round_purple": (120, 120), "hud_logo": (460, 210),
 }
 for i in range(10):
     EXPECTED["merge_flash_%02d" % i] = (300, 300)

@@ -1188,6 +1188,221 @@ def bg_menu():
     save(d, "bg_menu")
 
 
+
+# ---------------------------------------------------------------------------
+# Driving HUD
+# ---------------------------------------------------------------------------
+def i_clock(d):
+    """A stopwatch: the level's count-down."""
+    for x in (23, 41):
+        d.add(path(rrect(x - 3.5, 7, 7, 9, 2.5), fill="#d5dbe4", stroke=INK, sw=2.2,
+                   extra='transform="rotate(%d %d 36)"' % (-35 if x < 32 else 35, x)))
+    d.add(path(rrect(27, 3, 10, 8, 3), fill="#ff9a2e", stroke=INK, sw=2.4))
+    rim = circle(32, 37, 24)
+    d.add(shaded(d, rim, "#ff9a2e", sw=3, hl=3, sh=4, light="#ffc15a", shade="#d0651a"))
+    d.add(path(circle(32, 37, 17.5), fill=d.vg("#ffffff", "#e6ecf5"), stroke=INK, sw=2.4))
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        r0 = 13.5 if i % 3 else 12
+        d.add(path("M%s %sL%s %s" % (f(32 + r0 * math.sin(a)), f(37 - r0 * math.cos(a)),
+                                      f(32 + 15.5 * math.sin(a)), f(37 - 15.5 * math.cos(a))),
+                   stroke=INK_SOFT, sw=1.6 if i % 3 else 2.2))
+    d.add(path("M32 37L32 25", stroke=INK, sw=3))
+    d.add(path("M32 37L40 41", stroke="#f2554b", sw=2.6))
+    d.add(path(circle(32, 37, 2.6), fill=INK))
+    shine(d, 22, 28, 3.6, 2, -40, 0.8)
+
+
+def i_garage(d):
+    """A garage: a roof over a roller door."""
+    body = rpoly([(8, 28), (32, 9), (56, 28), (56, 57), (8, 57)], 4)
+    d.add(shaded(d, body, "#ff8a3a", sw=3, hl=3, sh=4, light="#ffd08a", shade="#d4561f"))
+    roof = rpoly([(3, 30), (32, 6), (61, 30), (56, 34), (32, 15), (8, 34)], 2.5)
+    d.add(path(roof, fill=d.vg("#f2554b", "#b72e33"), stroke=INK, sw=2.8))
+    door = rrect(16, 32, 32, 25, 3)
+    d.add(path(door, fill=d.vg("#e9eef6", "#b9c4d6"), stroke=INK, sw=2.4))
+    for y in (38, 44, 50):
+        d.add(path("M19 %dH45" % y, stroke="#8e9bb3", sw=2))
+    d.add(path(rrect(26, 22, 12, 6, 2), fill="#8fe3ff", stroke=INK, sw=2))
+
+
+def i_trophy(d):
+    """A cup: the rank board."""
+    for side in (1, -1):
+        handle = "M%s 17Q%s 17 %s 26Q%s 35 %s 37" % (
+            f(32 - side * 15), f(32 - side * 26), f(32 - side * 25), f(32 - side * 23), f(32 - side * 12))
+        d.add(path(handle, stroke=INK, sw=8.5))
+        d.add(path(handle, stroke="#ffcc33", sw=3.5))
+    cup = rpoly([(15, 11), (49, 11), (47, 28), (40, 38), (24, 38), (17, 28)], 6)
+    d.add(shaded(d, cup, "#ffcc33", sw=3, hl=3.5, sh=4.5, light="#fff3a8", shade="#e08e12"))
+    d.add(path(rrect(28, 37, 8, 9, 1.5), fill="#e08e12", stroke=INK, sw=2.4))
+    base = rrect(18, 45, 28, 12, 3.5)
+    d.add(shaded(d, base, "#3a92ee", sw=2.8, hl=2.5, sh=3, light="#6fc2ff", shade="#2360b8"))
+    d.add(path(star(32, 23, 7, 3.2, r=1), fill="#fff0a0", stroke="#d88d12", sw=1.6))
+    shine(d, 21, 16, 3.2, 1.8, -50)
+
+
+def i_fuel(d):
+    """A jerrycan: the gas pick-up."""
+    can = rpoly([(12, 14), (40, 14), (52, 26), (52, 58), (12, 58)], 6)
+    d.add(shaded(d, can, "#f2554b", sw=3, hl=3.5, sh=4.5, light="#ff8a7a", shade="#b72e33"))
+    d.add(path(rrect(16, 6, 18, 9, 4), fill="none", stroke=INK, sw=7))
+    d.add(path(rrect(16, 6, 18, 9, 4), fill="none", stroke="#f2554b", sw=3))
+    d.add(path(rrect(44, 8, 9, 10, 2.5), fill="#d5dbe4", stroke=INK, sw=2.4,
+               extra='transform="rotate(45 48.5 13)"'))
+    d.add(path("M20 28L44 50M44 28L20 50", stroke="#b72e33", sw=5))
+    d.add(path(rrect(17, 24, 30, 30, 5), fill="none", stroke="#ff8a7a", sw=1.6, opacity=0.8))
+    shine(d, 18, 20, 3.4, 1.9, -40)
+
+
+ICONS += [("icon_clock", i_clock), ("icon_garage", i_garage), ("icon_trophy", i_trophy),
+          ("icon_fuel", i_fuel)]
+
+# The speed gauge's plate: a dial on the left, then GAUGE_CELLS slots in a row above the speed.
+GAUGE_W, GAUGE_H = 360, 110
+GAUGE_CELLS = 10
+GAUGE_CELL_W, GAUGE_CELL_H, GAUGE_CELL_GAP = 20, 34, 4
+GAUGE_CELL_X0, GAUGE_CELL_Y0 = 108, 16
+
+
+def hud_gauge():
+    d = Doc(GAUGE_W, GAUGE_H)
+    blur = d.blur(2.4)
+    plate = rrect(4, 4, GAUGE_W - 8, GAUGE_H - 10, 30)
+    d.add(path(rrect(8, 12, GAUGE_W - 16, GAUGE_H - 14, 28), fill=SHADOW, opacity=0.3,
+               extra='filter="%s"' % blur))
+    d.add(path(plate, fill="#1c2240", opacity=0.84))
+    cp = d.clip(plate)
+    d.add('<g clip-path="%s">' % cp +
+          path(rrect(0, 0, GAUGE_W, 30, 0), fill="#ffffff", opacity=0.06) +
+          path(plate, stroke="#ffffff", sw=3, opacity=0.14, extra='transform="translate(0 2)"') + '</g>')
+    d.add(path(plate, stroke=INK, sw=4))
+    # the dial
+    dial = circle(56, 53, 38)
+    d.add(shaded(d, dial, "#3a92ee", sw=3.5, hl=3, sh=4, light="#6fc2ff", shade="#2360b8"))
+    d.add(path(circle(56, 55, 29), fill=d.vg("#2b3553", "#1c2240")))
+    for i in range(9):
+        a = math.radians(-120 + 30 * i)
+        col = "#46c14a" if i < 5 else "#ffcc33" if i < 7 else "#f2554b"
+        d.add(path("M%s %sL%s %s" % (f(56 + 20 * math.sin(a)), f(57 - 20 * math.cos(a)),
+                                      f(56 + 26 * math.sin(a)), f(57 - 26 * math.cos(a))),
+                   stroke=col, sw=3.2))
+    d.add(path("M56 57L72 44", stroke=INK, sw=6.5))
+    d.add(path("M56 57L72 44", stroke="#ff8a7a", sw=3))
+    d.add(path(circle(56, 57, 4.5), fill="#ffffff", stroke=INK, sw=2))
+    d.add(path(ellipse(44, 27, 9, 4), fill="#ffffff", opacity=0.35, extra='transform="rotate(-30 44 27)"'))
+    # the empty slots the lit cells cover
+    for i in range(GAUGE_CELLS):
+        x = GAUGE_CELL_X0 + i * (GAUGE_CELL_W + GAUGE_CELL_GAP)
+        d.add(path(rrect(x, GAUGE_CELL_Y0, GAUGE_CELL_W, GAUGE_CELL_H, 6), fill="#0a0e24", opacity=0.6))
+        d.add(path(rrect(x + 1, GAUGE_CELL_Y0 + 1, GAUGE_CELL_W - 2, GAUGE_CELL_H - 2, 5), stroke="#ffffff",
+                   sw=1.2, opacity=0.1))
+    save(d, "hud_gauge")
+    for name, (light, base, dark) in (("green", GREEN), ("yellow", GOLD), ("red", RED)):
+        d = Doc(GAUGE_CELL_W, GAUGE_CELL_H)
+        cell = rrect(1.5, 1.5, GAUGE_CELL_W - 3, GAUGE_CELL_H - 3, 5.5)
+        d.add(shaded(d, cell, base, sw=2.2, hl=3, sh=4, light=light, shade=dark))
+        d.add(path(rrect(5, 5, GAUGE_CELL_W - 10, 6, 3), fill="#ffffff", opacity=0.5))
+        save(d, "hud_gauge_cell_" + name)
+
+
+def parcel(d, x, y, w, h, sw=2.6):
+    """A taped cardboard parcel seen from the front, its lid a lighter band."""
+    box = rrect(x, y, w, h, 5)
+    d.add(shaded(d, box, "#e3a256", sw=sw, hl=3, sh=4, light="#f7cf8e", shade="#b8732f"))
+    d.add(path("M%s %sH%s" % (f(x + 2), f(y + h * 0.34), f(x + w - 2)), stroke="#b8732f", sw=1.8))
+    d.add(path(rrect(x + w * 0.5 - 4, y + 1.5, 8, h - 3, 1), fill="#f4e2b8", opacity=0.95))
+
+
+def hud_storage():
+    # a delivered parcel, and the empty place of one still to deliver
+    d = Doc(52, 44)
+    parcel(d, 5, 5, 42, 34)
+    d.add(path(rrect(9, 8, 10, 4, 2), fill="#ffffff", opacity=0.45))
+    save(d, "hud_storage_on")
+    d = Doc(52, 44)
+    slot = rrect(5, 5, 42, 34, 6)
+    d.add(path(slot, fill="#0a0e24", opacity=0.55))
+    d.add(path(slot, stroke="#ffffff", sw=2.2, opacity=0.35, extra='stroke-dasharray="5 4"'))
+    save(d, "hud_storage_off")
+    # level discs: the level being played in gold, the next one in slate
+    for name, pal in (("hud_level_now", ("#fff0a0", "#ffb627", "#d0651a")),
+                      ("hud_level_next", ("#c9d3e6", "#8c9ab8", "#5b6786"))):
+        d = Doc(72, 72)
+        d.add(path(ellipse(36, 66, 24, 4), fill=SHADOW, opacity=0.3, extra='filter="%s"' % d.blur(1.6)))
+        disc = circle(36, 34, 29)
+        d.add(shaded(d, disc, pal[1], sw=3.5, hl=3.5, sh=5, light=pal[0], shade=pal[2]))
+        d.add(path(circle(36, 35, 21), stroke=pal[2], sw=2, opacity=0.6))
+        d.add(path(ellipse(27, 18, 9, 4.5), fill="#ffffff", opacity=0.5, extra='transform="rotate(-30 27 18)"'))
+        save(d, name)
+
+
+def hud_touch_ring():
+    """Two soft rings under the pointing hand: press here."""
+    d = Doc(200, 200)
+    d.add(path(circle(100, 100, 92), fill=d.rg([(0, "#ffffff", 0.0), (0.7, "#ffffff", 0.12),
+                                                   (1, "#ffffff", 0.0)])))
+    d.add(path(circle(100, 100, 70), stroke="#ffffff", sw=6, opacity=0.55))
+    d.add(path(circle(100, 100, 44), stroke="#ffffff", sw=8, opacity=0.85))
+    d.add(path(circle(100, 100, 44), stroke=INK, sw=2, opacity=0.35))
+    save(d, "hud_touch_ring")
+
+
+def hud_round(name, pal, size=120):
+    """A big glossy round button; its icon is laid on top in the game."""
+    light, base, dark = pal
+    d = Doc(size, size, 72, 72)
+    blur = d.blur(1.6)
+    d.add(path(ellipse(36, 66, 25, 4.5), fill=SHADOW, opacity=0.28, extra='filter="%s"' % blur))
+    face = circle(36, 33, 29.5)
+    lip = circle(36, 38, 29.5)
+    d.add(outline_behind(face, 2.6))
+    d.add(outline_behind(lip, 2.6))
+    d.add(path(lip, fill=dark))
+    d.add(path(face, fill=d.lg([(0, light), (0.55, base), (1, mix(base, dark, 0.3))])))
+    d.add(path(ellipse(36, 15.5, 19, 8), fill="#ffffff", opacity=0.3))
+    d.add(path(ellipse(18, 24, 4, 2.4), fill="#ffffff", opacity=0.85, extra='transform="rotate(-45 18 24)"'))
+    save(d, name)
+
+
+def hud_logo():
+    """The plate behind the game's name: a blue road sign with a strip of road and a parcel."""
+    d = Doc(460, 210)
+    d.add(path(rrect(14, 22, 432, 180, 40), fill=SHADOW, opacity=0.3, extra='filter="%s"' % d.blur(4)))
+    plate = rrect(10, 10, 440, 170, 40)
+    d.add(shaded(d, plate, "#3a92ee", sw=5, hl=6, sh=9, light="#8fcaff", shade="#2360b8"))
+    inner = rrect(24, 22, 412, 146, 30)
+    d.add(path(inner, stroke="#ffffff", sw=4, opacity=0.9))
+    cp = d.clip(inner)
+    road = rrect(0, 128, 460, 40, 0)
+    d.add('<g clip-path="%s">' % cp + path(road, fill="#46506e") +
+          path("M0 130H460", stroke="#ffffff", sw=3, opacity=0.6) +
+          path("M20 148H460", stroke="#ffe94a", sw=5, extra='stroke-dasharray="30 22"') + '</g>')
+    d.add(path(inner, stroke=INK, sw=2.2, opacity=0.5))
+    # a parcel bouncing along on the right end and speed lines behind it
+    parcel(d, 372, 92, 44, 36)
+    d.add(path("M334 102H360M326 114H358", stroke="#ffffff", sw=5, opacity=0.8))
+    d.add(path(sparkle(56, 40, 12), fill="#ffffff"))
+    d.add(path(sparkle(404, 52, 8), fill="#ffffff", opacity=0.85))
+    # the ribbon tails
+    for side in (1, -1):
+        cx = 230 + side * 150
+        tail = [(cx - 30, 172), (cx + 30, 172), (cx + 30, 202), (cx, 192), (cx - 30, 202)]
+        d.add(path(rpoly(tail, 3), fill="#e8622d", stroke=INK, sw=3))
+    d.add(shaded(d, rrect(120, 160, 220, 40, 16), "#ff8a3a", sw=3.5, hl=3, sh=5, light="#ffd08a",
+                 shade="#d4561f"))
+    save(d, "hud_logo")
+
+
+def hud():
+    hud_gauge()
+    hud_storage()
+    hud_touch_ring()
+    for name, pal in (("hud_round_blue", BLUE), ("hud_round_orange", ORANGE), ("hud_round_green", GREEN),
+                      ("hud_round_purple", PURPLE)):
+        hud_round(name, pal)
+    hud_logo()
+
 def main():
     panel_bg()
     panel_header()
@@ -1218,6 +1433,7 @@ def main():
     showcase_spot()
     bg_garage()
     bg_menu()
+    hud()
     os.makedirs(OUT, exist_ok=True)
     for name, b in sorted(BORDERS.items()):
         write_text(os.path.join(OUT, name + ".png.sprite.json"), json.dumps({"border": b}) + "\n")
