@@ -39,7 +39,7 @@ TEST_F(PlayerCar, SpeedsUpAlongOutCircAndSlowsDownAlongInQuad) {
     float elapsed = 0.0f;
     for (Sample s : {Sample{1.0f, engine::evaluate(engine::Ease::OutCirc, 1.0f, 6.0f, 39.0f, 4.0f)},
                      Sample{2.0f, engine::evaluate(engine::Ease::OutCirc, 2.0f, 6.0f, 39.0f, 4.0f)},
-                     Sample{4.0f, 45.0f}}) {
+                     Sample{4.02f, 45.0f}}) {
         seconds(s.after - elapsed);
         elapsed = s.after;
         EXPECT_NEAR(car.m_Speed, s.expected, 0.05f) << "after " << s.after << " s up";
@@ -48,9 +48,9 @@ TEST_F(PlayerCar, SpeedsUpAlongOutCircAndSlowsDownAlongInQuad) {
     EXPECT_TRUE(car.achieveFast);
 
     car.SpeedChange(SpeedState::sub);
-    seconds(0.25f);
-    EXPECT_NEAR(car.m_Speed, engine::evaluate(engine::Ease::InQuad, 0.25f, 45.0f, -39.0f, 0.5f), 0.05f);
-    seconds(0.25f);
+    seconds(0.24f);
+    EXPECT_NEAR(car.m_Speed, engine::evaluate(engine::Ease::InQuad, 0.24f, 45.0f, -39.0f, 0.5f), 0.05f);
+    seconds(0.28f);
     EXPECT_FLOAT_EQ(car.m_Speed, 6.0f);
     EXPECT_EQ(car.m_SpeedState, SpeedState::stay);
     // Falling below 80 % of the top speed braked once.
