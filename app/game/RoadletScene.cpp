@@ -12,6 +12,7 @@
 #include "driving/Manager_Touch.h"
 #include "driving/Merge_Layer.h"
 #include "driving/Player.h"
+#include "driving/SkyCamera.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "state/G.h"
@@ -130,7 +131,11 @@ bool startDriving() {
     if (scenes == nullptr) {
         scenes = engine::GameObject::create("Manager_Scene")->addComponent<Manager_Scene>();
     }
-    scenes->ChangeScene(SceneType::game);
+    // As the garage's start button does: into the driving scene, with the sky under its camera.
+    scenes->ChangeScene(SceneType::game, [scenes] {
+        scenes->StartGame();
+        SkyCamera::GetInstance();
+    });
     return true;
 }
 

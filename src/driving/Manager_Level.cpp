@@ -94,7 +94,16 @@ bool Manager_Level::LoadLevel(const TotalLevelDetail& entry) {
 
 // ---- preparing an attempt
 
+void Manager_Level::endPreviousAttempt() {
+    StopCoroutine(m_Loading);
+    StopCoroutine(m_Traffic);
+    CancelInvoke();
+    engine::GameObject::destroy(m_Goods.get());
+    m_Goods = nullptr;
+}
+
 void Manager_Level::OnInit() {
+    endPreviousAttempt();
     Clear();
     ChooseLevel();
     const std::vector<TotalLevelDetail>& levels = m_LevelDatas->totalLevelDetails;
@@ -125,7 +134,7 @@ void Manager_Level::OnInit() {
     m_Enermies.clear();
     m_EnermyTrains.clear();
     m_HaveTraffic = false;
-    StartCoroutine(trafficRoutine(), "traffic");
+    m_Traffic = StartCoroutine(trafficRoutine(), "traffic");
     m_CountTime = m_LevelData.countTime;
     DrivingHud::initCountTime(m_CountTime);
     if (m_CountTime <= 0.0f) {
@@ -193,7 +202,8 @@ void Manager_Level::StartRace() {
             goods = item;
         }
     }
-    StartCoroutine(loadingRoutine(goods), "loading");
+    m_Goods = goods;
+    m_Loading = StartCoroutine(loadingRoutine(goods), "loading");
 }
 
 engine::Routine Manager_Level::loadingRoutine(engine::Handle<engine::GameObject> goods) {

@@ -84,6 +84,9 @@ private:
     bool LoadLevel(const TotalLevelDetail& entry);
     engine::Routine trafficRoutine();
     engine::Routine loadingRoutine(engine::Handle<engine::GameObject> goods);
+    // Ends what the previous attempt left running: its loading and traffic routines and its
+    // delayed result panels.
+    void endPreviousAttempt();
     void OutPanel();
     void NoOilPanel();
     void NoTime();
@@ -94,6 +97,9 @@ private:
     bool m_IsRunning = false;
     std::shared_ptr<engine::BezierPath> m_Path;
     TotalLevelDetail m_LevelData;
+    engine::RoutineHandle m_Loading;
+    engine::RoutineHandle m_Traffic;
+    engine::Handle<engine::GameObject> m_Goods;
 };
 
 } // namespace roadlet

@@ -69,6 +69,9 @@ void Player::OnDestroy() {
 }
 
 void Player::OnInit() {
+    // A replay during the unloading wait must not win the new attempt.
+    StopAllCoroutines();
+    CancelInvoke();
     ChangeLayer("Player");
     if (Manager_Level* level = Manager_Level::live()) {
         setPath(level->path());

@@ -7,6 +7,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Easing.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/Rigidbody.h"
 
 #include <cmath>
@@ -214,6 +215,37 @@ TEST_F(PlayerCar, TheDeliveryPointStopsTheCarPaysAndWinsAfterTheUnloading) {
     EXPECT_EQ(level().m_LevelFinishState, LevelFinishState::win);
     EXPECT_EQ(G::roadlet.level(), 1);
     EXPECT_EQ(soundCount("reachEnd"), 1);
+}
+
+TEST_F(PlayerCar, AReplayDuringTheUnloadingWaitStartsAFreshAttemptThatIsNotWon) {
+    writeTable(R"([{"path": "road", "map": "delivery", "countTime": 60}])");
+    engine::LogCapture log;
+    startLevel();
+    pressRoad();
+    seconds(2.1f);
+    while (!player().wait() && player().m_DistanceTravelled < 150.0f) {
+        frames(1);
+    }
+    ASSERT_TRUE(player().wait());
+    ASSERT_TRUE(log.contains("Unload Items"));
+    releaseRoad();
+    level().OnReplay();
+    seconds(3.0f);
+    EXPECT_EQ(level().m_LevelFinishState, LevelFinishState::unFinish);
+    EXPECT_EQ(G::roadlet.level(), 0);
+    EXPECT_FALSE(player().wait());
+    EXPECT_FLOAT_EQ(player().m_DistanceTravelled, 0.0f);
+}
+
+TEST_F(PlayerCar, AReplayRightAfterTheFirstTouchLeavesNoCountDownRunning) {
+    startLevel();
+    pressRoad();
+    releaseRoad();
+    level().OnReplay();
+    seconds(3.0f);
+    EXPECT_FALSE(level().m_StartRace);
+    EXPECT_FALSE(level().m_StartCountTime);
+    EXPECT_FLOAT_EQ(level().m_CountTime, 20.0f);
 }
 
 TEST_F(PlayerCar, AnyOtherTriggerStopsTheCarAndWinsWithoutPaying) {
