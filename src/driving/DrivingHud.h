@@ -1,9 +1,11 @@
 #pragma once
 // What the driving code tells the driving screen's HUD (the speed gauge, the delivery bar, the
 // count-down label, the touch hint, the menu buttons, the level tip and the tips), in one place.
-// Each call is written as the HUD's classes name it and remembered here, so the rules can read back
-// what the screen was told (the touch hint showing decides the first touch of an attempt) and the
-// playtest dump can show it. The views forward from here once they stand in the scene.
+// Each call goes on to the view that shows it when that view stands in the scene (UIGas, UIStorage,
+// UI_CountTime, UITouchTutorial, UIMenuBtnLayer, UILevelTip, UITip, HUD, GetItem, BoxController,
+// PizzaFly), and is remembered here, so the rules can read back what the screen was told (the touch
+// hint showing decides the first touch of an attempt) with or without the views, and the playtest
+// dump can show it.
 
 #include "engine/Math.h"
 
@@ -15,7 +17,7 @@ namespace roadlet {
 namespace engine {
 class GameObject;
 class Camera;
-struct Sprite;
+class Transform;
 } // namespace engine
 
 class DrivingHud {
@@ -74,11 +76,12 @@ public:
     static void setMenuBtnLayerVisible(bool visible);
     // ---- UILevelTip
     static void initLevelTip();
-    static void showLevelTip(const std::string& level, const std::string& title, const std::string& hint);
+    // `level` is 0-based; the tip shows "LEVEL " + (level + 1).
+    static void showLevelTip(int level, const std::string& title, const std::string& hint);
     // ---- UITip
     static void showTip(const std::string& text, float delay);
     // ---- HUD
-    static void showDiamond(engine::Vector3 worldPosition, engine::Camera* camera);
+    static void showDiamond(const engine::Transform* target, engine::Camera* camera);
     static void setMergeUiShowyLayer(bool visible);
     // ---- goods: GetItem, BoxController, PizzaFly
     static void activeStart(engine::GameObject* goods);

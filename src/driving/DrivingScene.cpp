@@ -1,5 +1,7 @@
 #include "driving/DrivingScene.h"
 
+#include "driving/AnimatorController.h"
+#include "driving/BoxController.h"
 #include "driving/CarSkins.h"
 #include "driving/CarType.h"
 #include "driving/DrivingLayers.h"
@@ -9,6 +11,7 @@
 #include "driving/Manager_Level.h"
 #include "driving/Manager_Touch.h"
 #include "driving/Player.h"
+#include "driving/UIMenuBtnLayer.h"
 #include "engine/BlobShadow.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -125,6 +128,18 @@ Player* DrivingScene::buildPlayer(engine::Transform* parent) {
 Manager_Game* DrivingScene::build(engine::Canvas* ui) {
     DrivingLayers::applyCollisionTable();
     DrivingTemplates::registerAll();
+    BoxController::registerBoxPrefab();
+    // What the HUD's views ask of the driving mode.
+    BoxController::s_Car = [] {
+        Player* car = Player::Instance.get();
+        return car != nullptr ? car->gameObject() : nullptr;
+    };
+    UIMenuBtnLayer::s_QuitGame = [] {
+        if (Manager_Game* game = Manager_Game::live()) {
+            game->OnQuitGame();
+        }
+    };
+    AnimatorController::s_SendGoodsTime = [] { return Manager_Game::currentValue().sendGoodsTime; };
 
     GameObject* eye = GameObject::create("Main Camera");
     eye->setTag("MainCamera");

@@ -4,6 +4,7 @@
 #include "driving/DrivingLayers.h"
 #include "driving/Enermy.h"
 #include "driving/EnermyTrain.h"
+#include "driving/GetItem.h"
 #include "driving/SkyCamera.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -412,9 +413,14 @@ void DrivingTemplates::registerAll() {
     Resources::registerPrefab("Traffic/Train", prefab("Train", buildTrain, configureTrain));
     Resources::registerPrefab("Trigger/Delivery", prefab("Delivery", buildDelivery, configureDelivery));
     Resources::registerPrefab(
-        "SendItem1",
-        prefab("SendItem1", [](GameObject& root) { drawOn(root, Resources::loadMesh("Mesh/goods_pizza")); },
-               {}));
+        "SendItem1", prefab("SendItem1",
+                            [](GameObject& root) {
+                                auto* goods = root.addComponent<GetItem>();
+                                goods->m_SelfMaterial = drawOn(root, Resources::loadMesh("Mesh/goods_pizza"));
+                                goods->m_RandomMaterial = {Color::hex(0xffffff), Color::hex(0xffd6a5),
+                                                           Color::hex(0xcaffbf), Color::hex(0xa0c4ff)};
+                            },
+                            {}));
     Resources::registerPrefab(
         SkyCamera::kResource,
         prefab("SkyCamera", [](GameObject& root) { root.addComponent<SkyCamera>(); }, {}));

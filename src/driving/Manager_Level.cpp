@@ -177,7 +177,7 @@ engine::Routine Manager_Level::trafficRoutine() {
 // ---- the first touch
 
 void Manager_Level::ShowLevelTip() {
-    DrivingHud::showLevelTip("LEVEL " + std::to_string(m_Level + 1), m_LevelData.title, "");
+    DrivingHud::showLevelTip(m_Level, m_LevelData.title, "");
     DrivingHud::setOptionButtonVisible(false);
     DrivingHud::setCountTimeVisible(true);
     MobileManager::StartLevel(std::to_string(m_Level + 1));

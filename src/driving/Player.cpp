@@ -359,7 +359,7 @@ void Player::OnTriggerEnter(engine::Collider* other) {
         Trace::Log("Unload Items");
         DrivingHud::pizzaFlyShow(point);
         SoundManager::PlaySound("ringBell");
-        DrivingHud::showDiamond(transform()->position(), engine::Camera::main());
+        DrivingHud::showDiamond(transform(), engine::Camera::main());
         G::player.setDiamond(G::player.diamond() + 1);
         DrivingHud::setGasProgress(0.0f);
         StartCoroutine(goldEffectRoutine());
