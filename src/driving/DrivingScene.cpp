@@ -16,6 +16,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Gradient.h"
 #include "engine/Layers.h"
 #include "engine/Light.h"
 #include "engine/MeshRenderer.h"
@@ -116,6 +117,24 @@ Player* DrivingScene::buildPlayer(engine::Transform* parent) {
     sparks->startColor = Color(1.0f, 0.84f, 0.25f, 1.0f);
     sparks->gravity = {0.0f, -6.0f, 0.0f};
     gold->setActive(false);
+
+    // At top speed two light streaks trail from the rear corners, for every car.
+    GameObject* streaks = effectChild(*car, "SpeedTrails", {0.0f, 0.0f, 0.0f});
+    for (float x : {-0.85f, 0.85f}) {
+        GameObject* corner = effectChild(*streaks, "Streak", {x, 0.7f, -2.0f});
+        auto* streak = corner->addComponent<engine::TrailRenderer>(32);
+        streak->time = 0.35f;
+        streak->width = 0.18f;
+        streak->colorOverLength =
+            engine::Gradient::between(Color(1.0f, 1.0f, 1.0f, 0.8f), Color(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+    streaks->setActive(false);
+    Player::EffectProperty speedTrails;
+    speedTrails.trail = streaks;
+    for (int level = 0; level < G::MAX_COMPOSE_ELEMENT_LEVEL; ++level) {
+        speedTrails.boundLevel.push_back(level);
+    }
+    player->effects.push_back(speedTrails);
 
     player->smoke = smoke;
     player->box = load;

@@ -82,6 +82,26 @@ TEST_F(PlayerCar, LettingGoHalfWaySlowsDownFromTheSpeedReachedOverTheFullTime) {
     EXPECT_NEAR(car.m_Speed, engine::evaluate(engine::Ease::OutCirc, 1.0f, now, 45.0f - now, 4.0f), 0.05f);
 }
 
+TEST_F(PlayerCar, TheSpeedEffectsShowAtTopSpeedOnly) {
+    readyToRace(*this);
+    Player& car = player();
+    ASSERT_FALSE(car.effects.empty());
+    engine::GameObject* streaks = car.effects[0].trail.get();
+    ASSERT_NE(streaks, nullptr);
+    for (float speed : {car.fastSpeed(), car.fastSpeed() - 0.5f, car.fastSpeed() + 3.0f, car.slowSpeed()}) {
+        car.m_Speed = speed;
+        frames(1);
+        EXPECT_EQ(streaks->activeSelf(), speed >= car.fastSpeed()) << speed;
+    }
+    // A car level beyond every bound level still shows one of the effects.
+    car.effects[0].boundLevel = {0, 1};
+    car.m_MaxEffectLevel = -1;
+    car.ActiveEffect(20);
+    EXPECT_TRUE(streaks->activeSelf());
+    car.ActiveEffect(-1);
+    EXPECT_FALSE(streaks->activeSelf());
+}
+
 TEST_F(PlayerCar, ACarWithoutASpeedRecordUsesTheTuningRecord) {
     struct Case {
         const char* speeds;
