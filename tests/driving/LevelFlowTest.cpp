@@ -86,6 +86,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenLevel{"no such scenery", R"({"path": "road", "map": "nowhere"})",
                                   "Map/nowhere"}));
 
+TEST_F(LevelFlow, AnUnreadableTableOrNoPlayableLevelLeavesTheCarStandingAndNothingBreaks) {
+    for (const char* table :
+         {"not a table", R"({"totalLevelDetails": [{"path": "nowhere", "map": "plain"}]})"}) {
+        writeFile("TotalLevelData.json", table);
+        resetProcessState();
+        engine::Engine::current().setCommitStoreEachFrame(false);
+        engine::KeyValueStore::setShared(engine::KeyValueStore::open(dir / "roadlet.db"));
+        engine::Resources::setRoot(dir / "assets");
+        engine::Audio::useSilent();
+        game = nullptr;
+        engine::LogCapture log;
+        startLevel();
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "")) << table;
+        EXPECT_EQ(level().path(), nullptr) << table;
+        pressRoad();
+        seconds(5.0f);
+        EXPECT_FLOAT_EQ(player().m_DistanceTravelled, 0.0f) << table;
+        EXPECT_FALSE(level().finish()) << table;
+        releaseRoad();
+    }
+}
+
 TEST_F(LevelFlow, TheCountDownWarnsAndTurnsRedAtHalfTheLimitOrHalfOfTenAfterARevive) {
     struct Case {
         bool revived;
