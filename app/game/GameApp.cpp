@@ -66,7 +66,8 @@ const char* usageText() {
   --seed N            seed of the random generator
   --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
   --screen NAME       the scene to start on: MenuScene (the garage, the default), StartScene
-                      (the loading screen, then the garage) or DemoScene (the UI sample)
+                      (the loading screen, then the garage), RoadletScene (the garage, then
+                      straight into the driving mode) or DemoScene (the UI sample)
   --script FILE       play a test script headless (see the README for its commands)
   --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
   --windowed          with --script: play it in a real window instead of headless
@@ -295,6 +296,9 @@ bool GameApp::boot() {
         return false;
     }
     Trace::Log("Roadlet starting on the scene " + m_Options.screen);
+    if (m_Options.screen == kRoadletScene) {
+        return startDriving();
+    }
     return engine::SceneManager::loadSceneNow(m_Options.screen);
 }
 

@@ -20,6 +20,8 @@ void registerGameScenes(GameApp& app) {
     // The garage builds its board, pools and templates: a moment of loading to show on the bar.
     addGameScene(app, kMenuScene, buildMenuScene, 0.5f);
     addGameScene(app, kDemoScene, buildDemoScene);
+    // The level's path and scenery are loaded when the attempt is prepared, not with the scene.
+    addGameScene(app, kRoadletScene, buildRoadletScene, 0.3f);
 }
 
 } // namespace roadlet::app

@@ -4,6 +4,8 @@
 //   "StartScene"  the start-up scene: the loading screen, which leads into "MenuScene"
 //   "MenuScene"   the garage (its merge board, for now)
 //   "DemoScene"   a sample of the UI framework at work
+//   "RoadletScene" the driving mode, loaded on top of the garage (`--screen RoadletScene` starts the
+//                 garage and switches to it at once)
 // `--screen NAME` picks the first one.
 
 #include <functional>
@@ -17,6 +19,7 @@ class SceneContext;
 inline constexpr const char* kStartScene = "StartScene";
 inline constexpr const char* kMenuScene = "MenuScene";
 inline constexpr const char* kDemoScene = "DemoScene";
+inline constexpr const char* kRoadletScene = "RoadletScene";
 
 using SceneBuilder = std::function<void(SceneContext&)>;
 
@@ -29,5 +32,8 @@ void registerGameScenes(GameApp& app);
 void buildStartScene(SceneContext& context);
 void buildMenuScene(SceneContext& context);
 void buildDemoScene(SceneContext& context);
+void buildRoadletScene(SceneContext& context);
+// Starts on the garage and switches to the driving mode, as the game's start-up does.
+bool startDriving();
 
 } // namespace roadlet::app

@@ -86,9 +86,9 @@ TEST(Executable, AFailingScriptLineIsSaidOnceAndBadOptionsExitTwo) {
     EXPECT_NE(wrong.stderrText().find("--window wants WIDTHxHEIGHT"), std::string::npos);
     GameProcess unknown(headless(dir, {"--screen", "Nowhere"}), dir / "stderr3.txt");
     EXPECT_EQ(unknown.wait(), 1);
-    EXPECT_NE(
-        unknown.stderrText().find("there is no scene \"Nowhere\" (scenes: StartScene, MenuScene, DemoScene)"),
-        std::string::npos)
+    EXPECT_NE(unknown.stderrText().find(
+                  "there is no scene \"Nowhere\" (scenes: StartScene, MenuScene, DemoScene, RoadletScene)"),
+              std::string::npos)
         << unknown.stderrText();
 }
 

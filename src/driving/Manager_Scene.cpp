@@ -1,0 +1,79 @@
+#include "driving/Manager_Scene.h"
+
+#include "driving/Manager_Camera.h"
+#include "driving/Manager_Game.h"
+#include "driving/Manager_Level.h"
+#include "driving/Merge_Layer.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+#include <memory>
+
+namespace roadlet {
+
+Manager_Scene* Manager_Scene::live() {
+    return Companion::GetSingleton(false, true, false);
+}
+
+void Manager_Scene::ChangeScene(SceneType type, std::function<void()> callback) {
+    if (type == SceneType::game) {
+        StartCoroutine(loadingRoutine([this, callback = std::move(callback)] {
+                           if (Merge_Layer* garage = Merge_Layer::Instance()) {
+                               garage->setActive(false);
+                           }
+                           if (callback) {
+                               callback();
+                           } else {
+                               StartGame();
+                           }
+                       }),
+                       "loading");
+        return;
+    }
+    isGameScene = false;
+    if (Manager_Camera* camera = Manager_Camera::live()) {
+        camera->FadeExit();
+    }
+    if (Merge_Layer* garage = Merge_Layer::Instance()) {
+        garage->setActive(true);
+    }
+    if (Manager_Level* level = Manager_Level::live()) {
+        level->setPause(true);
+    }
+    engine::SceneManager::unloadSceneAsync(m_GameSceneName);
+    engine::SceneManager::setActiveScene(engine::SceneManager::getSceneByName(kMergeSceneName));
+    engine::Time::setTimeScale(1.0f);
+    // The garage settles the time away and re-arms its automatic merge when it shows again.
+}
+
+engine::Routine Manager_Scene::loadingRoutine(std::function<void()> done) {
+    std::shared_ptr<engine::AsyncOperation> loading =
+        engine::SceneManager::loadSceneAsync(m_GameSceneName, engine::LoadSceneMode::Additive);
+    if (!loading) {
+        co_return;
+    }
+    loading->setAllowSceneActivation(false);
+    while (true) {
+        if (loading->isDone()) {
+            done();
+            co_return;
+        }
+        if (loading->progress() >= 0.9f) {
+            loading->setAllowSceneActivation(true);
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void Manager_Scene::StartGame() {
+    engine::SceneManager::setActiveScene(engine::SceneManager::getSceneByName(m_GameSceneName));
+    isGameScene = true;
+    if (Manager_Camera* camera = Manager_Camera::Instance()) {
+        camera->FadeIn();
+    }
+    if (Manager_Game* game = Manager_Game::Instance()) {
+        game->OnStartGame();
+    }
+}
+
+} // namespace roadlet

@@ -1,0 +1,29 @@
+#pragma once
+// Switches between the garage ("MenuScene") and the driving mode ("RoadletScene"), which is loaded
+// on top of the garage and unloaded again on the way back.
+
+#include "core/MSingleton.h"
+#include "driving/SceneType.h"
+#include "engine/Routine.h"
+
+#include <functional>
+
+namespace roadlet {
+
+class Manager_Scene : public MSingletonComponent<Manager_Scene> {
+public:
+    static constexpr const char* m_GameSceneName = "RoadletScene";
+    static constexpr const char* kMergeSceneName = "MenuScene";
+
+    bool isGameScene = false;
+
+    static Manager_Scene* live();
+
+    void ChangeScene(SceneType type, std::function<void()> callback = {});
+    void StartGame();
+
+private:
+    engine::Routine loadingRoutine(std::function<void()> done);
+};
+
+} // namespace roadlet
