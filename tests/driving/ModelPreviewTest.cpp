@@ -84,8 +84,9 @@ std::vector<std::uint8_t> drawView(const std::shared_ptr<const Mesh>& mesh, bool
         eye->transform().setPosition(middle + from * distance);
         camera->fieldOfView = 34.0f;
     } else {
-        // From the right, straight on, orthographic.
-        eye->transform().setPosition(middle + Vector3{size.x + 20.0f, 0.0f, 0.0f});
+        // From the right, straight on, orthographic (a little off the round numbers, so that no
+        // edge of the model lies exactly on a row or column of pixel centres).
+        eye->transform().setPosition(middle + Vector3{size.x + 20.0f, 0.0123f, 0.0071f});
         camera->orthographicMode = true;
         const float aspect = static_cast<float>(w) / static_cast<float>(h);
         camera->orthoSize = 0.55f * std::max(size.y, size.z / aspect) + 0.05f;

@@ -113,12 +113,11 @@ def car03():
 def car04():
     """City Taxi: yellow, a chequered band and the lit sign on the roof."""
     y = "#ffc933"
-    chk = ([(0, 1, 0.8), (0, 1, 0.87)] + [(1, 0, -1.75 + 0.3 * i, (-9, 9, 0.8, 0.87)) for i in range(1, 12)],
-           lambda z, yy: (INK if int((z + 1.75) / 0.3) % 2 == 0 else WHITE) if 0.8 < yy < 0.87 else y)
+    chk = ([(0, 1, 0.8), (0, 1, 0.87)] + [(1, 0, -1.6 + 0.4 * i, (-9, 9, 0.8, 0.87)) for i in range(1, 8)],
+           lambda z, yy: (INK if int((z + 1.6) / 0.4) % 2 == 0 else WHITE) if 0.8 < yy < 0.87 else y)
     v = _sedan(4.2, 1.85, 0.34, y, belt=0.92, cabin=(-1.1, 0.75), roof=1.48,
                bands=[(0.78, y, None), (99, y, chk)])
-    v.block((0, 0, -0.25), (0.6, 0.2, 0.3), WHITE, on=1.48)
-    v.s.box((0, 1.71, -0.25), (0.45, 0.06, 0.22), "#ff9a2e", faces=("+x", "-x", "+y", "+z", "-z"))
+    v.block((0, 0, -0.25), (0.6, 0.24, 0.3), [WHITE, WHITE, "#ff9a2e", WHITE, WHITE, WHITE], on=1.48)
     return finish(v)
 
 
@@ -147,12 +146,12 @@ def car06():
     v.front_lamps = (HEADLAMP, 0.25)
     v.block((0, 0, -0.45), (0.55, 0.1, 0.5), "#4a5472", on=1.0)
     v.block((0, 0, -0.78), (0.55, 0.55, 0.12), "#4a5472", on=1.0)
-    for x in (-0.75, 0.75):
-        v.block((x, 0, -0.95), (0.06, 0.8, 0.06), "#e9eef5", on=1.0)
-        v.block((x, 0, 0.5), (0.06, 0.8, 0.06), "#e9eef5", on=1.0)
-        v.s.box((x, 1.83, -0.22), (0.06, 0.06, 1.52), "#e9eef5")
-    v.s.box((0, 1.83, -0.95), (1.44, 0.06, 0.06), "#e9eef5")
-    v.s.box((0, 1.83, 0.5), (1.44, 0.06, 0.06), "#e9eef5")
+    for x, outer in ((-0.75, "-x"), (0.75, "+x")):
+        v.block((x, 0, -0.95), (0.06, 0.8, 0.06), "#e9eef5", on=1.0, faces=(outer, "+z", "-z"))
+        v.block((x, 0, 0.5), (0.06, 0.8, 0.06), "#e9eef5", on=1.0, faces=(outer, "+z", "-z"))
+        v.s.box((x, 1.83, -0.22), (0.06, 0.06, 1.52), "#e9eef5", faces=("+x", "-x", "+y", "+z", "-z"))
+    v.s.box((0, 1.83, -0.95), (1.44, 0.06, 0.06), "#e9eef5", faces=("+y", "+z", "-z"))
+    v.s.box((0, 1.83, 0.5), (1.44, 0.06, 0.06), "#e9eef5", faces=("+y", "+z", "-z"))
     return finish(v)
 
 
@@ -263,7 +262,7 @@ def car14():
     d = "#3b4258"
     doors = ([(1, 0, -0.85), (1, 0, 0.55)], lambda z, y: WHITE if -0.85 < z < 0.55 else d)
     v = _sedan(4.5, 1.9, 0.34, d, belt=0.9, cabin=(-1.0, 0.7), roof=1.48, frame=WHITE, roof_colour=WHITE,
-               bands=[(0.78, d, None), (99, d, doors)])
+               bands=[(0.5, d, None), (99, d, doors)])
     v.block((-0.32, 0, -0.2), (0.5, 0.14, 0.25), "#ff4d4d", on=1.48)
     v.block((0.32, 0, -0.2), (0.5, 0.14, 0.25), "#4da6ff", on=1.48)
     v.s.box((0, 0.32, 2.28), (1.6, 0.2, 0.06), "#4a5472", faces=("+z", "+y", "+x", "-x", "-y"))
@@ -303,13 +302,15 @@ def car16():
               lambda z, y: ("#ffc12e" if int((z + 0.9 * y - 0.2) / 0.3) % 2 == 0 else "#ff6a2a")
               if (1.75 < y < 2.1 and z + 0.9 * y > 0.2 + (y - 1.75) * 1.5 + 1.6) else g)
     L = 4.6
-    v = Vehicle(L, 2.0, 1.45, [(L / 2, 1.95), (L / 2 - 0.3, 2.2), (0.3, 2.2), (-0.9, 2.2), (-L / 2, 2.2)],
+    v = Vehicle(L, 2.0, 1.55, [(L / 2, 1.95), (L / 2 - 0.3, 2.2), (0.3, 2.2), (-0.9, 2.2), (-L / 2, 2.2)],
                 [1.4, -1.4], g, Wheels(radius=0.75, width=0.5, rim=GOLD, tyre="#2b3048", sides=8),
                 [(1.7, "#59627c", None), (99, g, flames)], lamp_height=1.9)
     v.cabin = dict(z0=-0.9, z1=0.3, belt=2.2, roof=2.85, front_rake=0.35, rear_rake=0.05, width=1.8,
                    roof_colour=g, glass=GLASS, pillars=[], frame=None)
     for x in (-0.4, 0.0, 0.4):
         v.block((x, 0, 0.05), (0.16, 0.14, 0.12), "#fff6b0", on=2.85)
+    # The lifted frame between the wheels, under the body.
+    v.s.box((0, 1.1, 0), (0.96, 0.9, 3.6), "#3b4258", faces=("+x", "-x", "-y", "+z", "-z"))
     return finish(v)
 
 
@@ -388,8 +389,8 @@ def car22():
     neon = "#5ff4ff"
     v = _sedan(4.6, 2.0, 0.36, w, belt=0.78, cabin=(-0.95, 0.55), roof=1.16, nose=0.46, hood=0.66, deck=0.82,
                tail=0.84, rake=(0.7, 0.6), glass="#3d4f8c", frame=INK, roof_colour=INK,
-               bands=[(0.68, INK, None),
-                      (0.74, neon, None), (99, w, diagonal(w, [(0.1, 0.4, INK)], slope=1.2))], pillars=[])
+               bands=[(0.5, INK, None), (0.56, neon, None), (99, w, diagonal(w, [(0.1, 0.4, INK)], slope=1.2))],
+               pillars=[])
     for x in (-0.6, 0.6):
         v.block((x, 0, -2.0), (0.08, 0.34, 0.1), INK, on=0.82)
     v.s.box((0, 1.19, -2.0), (1.9, 0.06, 0.36), INK)
@@ -483,7 +484,7 @@ def car28():
     exhaust flames and gold wheels."""
     v_ = "#5a3cd0"
     star_cuts = []
-    spots = [(-1.5, 0.56), (-0.7, 0.72), (1.1, 0.72), (1.7, 0.56)]
+    spots = [(-0.8, 0.52), (-0.1, 0.72), (0.7, 0.52)]
     for z, y in spots:
         star_cuts += [(1, 0, z, (-9, 9, y, y + 0.1)), (1, 0, z + 0.1, (-9, 9, y, y + 0.1))]
 

@@ -54,10 +54,10 @@ def traffic_bus():
     r = "#e04a3a"
     L = 11.0
     out = [(L / 2, 1.0), (L / 2 - 0.15, 3.05), (L / 2 - 0.45, 3.2), (-L / 2 + 0.3, 3.2), (-L / 2, 3.0)]
-    pillars = [-4.6 + 1.7 * i for i in range(7)]
+    pillars = [-4.6 + 2.3 * i for i in range(5)]
     win = ([(0, 1, 1.45), (0, 1, 2.75)] + [(1, 0, z + k, (-9, 9, 1.45, 2.75)) for z in pillars for k in (0, 0.15)],
-           lambda z, y: None if (z + 4.6) % 1.7 < 0.15 or z < -4.6 else GLASS)
-    v = Vehicle(L, 2.5, 0.3, out, [3.6, -3.3], r, Wheels(radius=0.48, width=0.32),
+           lambda z, y: None if (z + 4.6) % 2.3 < 0.15 or z < -4.6 else GLASS)
+    v = Vehicle(L, 2.5, 0.3, out, [3.6, -3.3], r, Wheels(radius=0.48, width=0.32, hub_size=0),
                 [(1.2, r, None), (1.45, WHITE, None), (2.75, r, win), (99, WHITE, None)], lamp_height=0.7)
     v.glass_edges = [(5.0, 5.6)]
     v.grille = 1.0

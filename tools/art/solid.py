@@ -96,7 +96,7 @@ def triangulate(poly):
         for k in range(len(idx)):
             i0, i1, i2 = idx[k - 1], idx[k], idx[(k + 1) % len(idx)]
             a, b, c = poly[i0], poly[i1], poly[i2]
-            if (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) <= 1e-9:
+            if (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) <= 1e-9 or _quality(a, b, c) < 1e-5:
                 continue
             if any(_inside(poly[j], a, b, c) for j in idx if j not in (i0, i1, i2)):
                 continue

@@ -214,14 +214,22 @@ class Vehicle:
 
     def wheel_set(self, x_inset=0.0, extra_out=0.02):
         w = self.wheels
+        n = w.radius + 0.1
+        top = 2 * w.radius + 0.07
         for z in self.axles:
             for sign in (1, -1):
                 outer = sign * (self.W / 2 - x_inset + extra_out)
                 inner = outer - sign * w.width
+                if self.bottom < top - 0.05:
+                    # The wheel well behind the wheel, so that the arch is no window through the car.
+                    x = inner - sign * 0.01
+                    self.s.face([(x, self.bottom, z - n), (x, self.bottom, z + n), (x, top, z + n), (x, top, z - n)],
+                                (sign, 0, 0), self.under)
                 x0, x1 = min(outer, inner), max(outer, inner)
                 self.s.group = "wheels"
                 self.s.cylinder_x((z, w.radius), w.radius, x0, x1, w.sides, solid.shade(w.tyre, 0.8), w.tyre,
-                                  hub=w.rim, hub_radius=w.radius * 0.7 if w.hub_size else 0.0, outer=sign)
+                                  hub=w.rim, hub_radius=w.radius * 0.7 if w.hub_size else 0.0, outer=sign,
+                                  inner_cap=self.bottom >= top - 0.05)
                 self.s.group = "body"
         return self
 
