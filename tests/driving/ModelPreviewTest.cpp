@@ -1,9 +1,9 @@
 // The driving models drawn through the engine's world renderer (headless, the software renderer)
 // on two contact sheets, each model from a three-quarter chase view like the game's (behind and
-// above) and from the side: assets/art/preview/models_cars.png (the 28 player cars by level, row
-// by row) and models_world.png (everything else, in the catalogue's order). The committed sheets
-// must be what the committed models draw; ROADLET_UPDATE_PREVIEW=1 writes them anew. A mismatch
-// writes the fresh sheet next to the test binary.
+// above; the buildings from the front and above) and from the side: assets/art/preview/models_cars.png (the
+// 28 player cars by level, row by row) and models_world.png (everything else, in the catalogue's order). The
+// committed sheets must be what the committed models draw; ROADLET_UPDATE_PREVIEW=1 writes them anew. A
+// mismatch writes the fresh sheet next to the test binary.
 
 #include "ModelCatalogue.h"
 #include "support/HandMeshes.h"
@@ -46,7 +46,9 @@ struct Sheet {
 };
 
 // One view of the model into a w x h picture: the model on a grass square under the game's sun.
-std::vector<std::uint8_t> drawView(const std::shared_ptr<const Mesh>& mesh, bool chase, int w, int h) {
+// A building is seen from the front (the road's side) instead of from behind.
+std::vector<std::uint8_t> drawView(const std::shared_ptr<const Mesh>& mesh, bool chase, bool fromFront, int w,
+                                   int h) {
     Engine::resetToStartup();
     Screen::setSize(w, h);
     const Bounds b = mesh->bounds();
@@ -80,7 +82,7 @@ std::vector<std::uint8_t> drawView(const std::shared_ptr<const Mesh>& mesh, bool
         // Behind, to the right and above, looking down at the model's middle.
         const float radius = 0.5f * size.magnitude();
         const float distance = radius / std::tan(0.5f * 34.0f * 3.14159265f / 180.0f) * 1.05f;
-        const Vector3 from = Vector3{0.45f, 0.55f, -1.0f}.normalized();
+        const Vector3 from = Vector3{0.45f, 0.55f, fromFront ? 1.0f : -1.0f}.normalized();
         eye->transform().setPosition(middle + from * distance);
         camera->fieldOfView = 34.0f;
     } else {
@@ -120,8 +122,10 @@ Sheet drawSheet(const std::vector<ModelSpec>& models, int columns) {
         }
         const int x0 = kGap + static_cast<int>(i % columns) * (kCellWidth + kGap);
         const int y0 = kGap + static_cast<int>(i / columns) * (kCellHeight + kGap);
-        blit(sheet, drawView(mesh, true, kCellWidth, kChaseHeight), x0, y0, kCellWidth, kChaseHeight);
-        blit(sheet, drawView(mesh, false, kCellWidth, kSideHeight), x0, y0 + kChaseHeight, kCellWidth,
+        const bool building = models[i].kind == ModelSpec::Kind::Building;
+        blit(sheet, drawView(mesh, true, building, kCellWidth, kChaseHeight), x0, y0, kCellWidth,
+             kChaseHeight);
+        blit(sheet, drawView(mesh, false, false, kCellWidth, kSideHeight), x0, y0 + kChaseHeight, kCellWidth,
              kSideHeight);
     }
     return sheet;

@@ -3,7 +3,7 @@
 and flashier towards level 28. Built with vehicle.Vehicle in the game's axes, nose towards +z."""
 
 import solid
-from vehicle import CHROME, GLASS, HEADLAMP, TAIL, TYRE, UNDER, Vehicle, Wheels
+from vehicle import CHROME, GLASS, HEADLAMP, TAIL, TYRE, Vehicle, Wheels
 
 INK = "#2b3553"
 WHITE = "#f6f8fb"
@@ -53,7 +53,7 @@ def diagonal(base, specs, slope=0.9):
 
 def _sedan(L, W, r, paint, belt=0.86, cabin=(-0.9, 0.75), roof=1.42, nose=0.62, hood=0.8, deck=0.84,
            tail=0.78, bottom=0.24, axles=None, wheels=None, bands=None, rake=(0.5, 0.4), width=None,
-           roof_colour=None, pillars=None, lamp=None, frame=None, glass=GLASS, axle_gap=None):
+           roof_colour=None, pillars=None, lamp=None, frame=None, glass=GLASS):
     axles = axles or [L / 2 - 0.82, -L / 2 + 0.82]
     v = Vehicle(L, W, bottom, outline(L, nose, hood, cabin[1], cabin[0], belt, deck, tail), axles, paint,
                 wheels or Wheels(radius=r), bands, lamp_height=lamp or (nose + bottom) / 2 + 0.08)
@@ -67,10 +67,6 @@ def finish(v, house=True):
     if house and getattr(v, "cabin", None):
         v.house(**v.cabin)
     return v.build()
-
-
-def roof_y(v):
-    return v.cabin["roof"]
 
 
 # Levels 1 to 7: plain and small ------------------------------------------------------------------
@@ -318,7 +314,7 @@ def car17():
     """Grand Tourer: long, low and blue over a dark sill, a white line along its flank."""
     b = "#2f5fd0"
     v = _sedan(4.9, 1.95, 0.36, b, belt=0.86, cabin=(-1.2, 0.5), roof=1.32, nose=0.6, hood=0.8, deck=0.86,
-               tail=0.82, rake=(0.65, 0.55), bands=[(0.72, "#1c3a8c", None), (99, b, band_stripe(0.73, 0.76, WHITE))])
+               tail=0.82, rake=(0.65, 0.55), bands=[(0.56, "#1c3a8c", None), (99, b, band_stripe(0.73, 0.76, WHITE))])
     v.wheels.rim = CHROME
     v.grille = 0.8
     return finish(v)
@@ -370,7 +366,7 @@ def car21():
     g = "#1fd1a0"
     stripe = diagonal(g, [(-0.7, 0.35, INK), (-0.3, 0.12, WHITE)], slope=0.9)
     v = _sedan(4.6, 2.0, 0.36, g, belt=0.82, cabin=(-0.9, 0.45), roof=1.24, nose=0.5, hood=0.72, deck=0.84,
-               tail=0.84, rake=(0.6, 0.5), glass="#5d6c96", bands=[(0.72, INK, None), (99, g, stripe)], pillars=[])
+               tail=0.84, rake=(0.6, 0.5), glass="#5d6c96", bands=[(0.54, INK, None), (99, g, stripe)], pillars=[])
     for x in (-0.6, 0.6):
         v.block((x, 0, -2.0), (0.08, 0.5, 0.12), INK, on=0.84)
     v.s.box((0, 1.37, -2.0), (1.9, 0.06, 0.42), INK, faces=("+y", "-y", "+z", "-z"))

@@ -97,7 +97,6 @@ class Vehicle:
             nz, ny = n
             if ny < -0.5:
                 return None if lo > self.bottom + 1e-6 else self.under
-            mid_y = (a[1] + b[1]) / 2
             mid_z = (a[0] + b[0]) / 2
             arch_top = 2 * self.wheels.radius + 0.1
             if abs(a[0] - b[0]) < 1e-6 and abs(a[0]) < self.L / 2 - 0.01 and min(a[1], b[1]) < arch_top:
