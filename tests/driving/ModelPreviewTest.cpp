@@ -159,8 +159,11 @@ protected:
             writePng(fresh, sheet.width(), sheet.height(), sheet.rgb);
             FAIL() << "no sheet " << committed << "; the models draw " << fresh;
         }
-        ASSERT_EQ(w, sheet.width());
-        ASSERT_EQ(h, sheet.height());
+        if (w != sheet.width() || h != sheet.height()) {
+            writePng(fresh, sheet.width(), sheet.height(), sheet.rgb);
+            FAIL() << committed << " is " << w << " x " << h << ", the sheet " << sheet.width() << " x "
+                   << sheet.height() << "; now " << fresh;
+        }
         const ImageDifference d = compareImages(w, h, expected, sheet.rgb, 8, nullptr);
         if (d.differingPixels > w * h / 1000) {
             writePng(fresh, w, h, sheet.rgb);

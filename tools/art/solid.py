@@ -117,6 +117,38 @@ def triangulate(poly):
     return tris
 
 
+# Every face reaches this far past its edges under its neighbours. The rasteriser leaves hairline
+# cracks where the corner of one piece lies in the middle of another's edge (where a face is cut
+# into pieces, and where a face meets the pieces of the next one); the faces behind would show
+# through them. Five millimetres are far less than a pixel in the game and enough to close them.
+GROW = 0.005
+
+
+def grown(poly, by):
+    """A counter-clockwise polygon with its edges moved out by `by` (corners on the mitre, never
+    more than three times `by` away)."""
+    if by <= 0:
+        return poly
+    out = []
+    n = len(poly)
+    for i in range(n):
+        a, b, c = poly[i - 1], poly[i], poly[(i + 1) % n]
+        d0 = (b[0] - a[0], b[1] - a[1])
+        d1 = (c[0] - b[0], c[1] - b[1])
+        l0, l1 = math.hypot(*d0), math.hypot(*d1)
+        n0 = (d0[1] / l0, -d0[0] / l0)
+        n1 = (d1[1] / l1, -d1[0] / l1)
+        m = (n0[0] + n1[0], n0[1] + n1[1])
+        lm = math.hypot(*m)
+        if lm < 1e-9:
+            out.append(b)
+            continue
+        cos_half = lm / 2
+        reach = min(by / max(cos_half, 1e-9), 3 * by)
+        out.append((b[0] + m[0] / lm * reach, b[1] + m[1] / lm * reach))
+    return out
+
+
 def shade(colour, factor):
     """A colour made lighter (factor > 1) or darker (< 1)."""
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -131,9 +163,10 @@ def shade(colour, factor):
 class Solid:
     """Triangles with a colour each, collected from faces and pieces."""
 
-    def __init__(self):
+    def __init__(self, grow=GROW):
         self.tris = []  # (3 x 3 positions, outward normal, colour, group)
         self.group = "body"
+        self.grow = grow
 
     # Faces ----------------------------------------------------------------------------------------
 
@@ -153,7 +186,7 @@ class Solid:
         if _area2(keep) < 0:
             keep = keep[::-1]
         o = corners[0]
-        pts = [o + x * u + y * v for x, y in keep]
+        pts = [o + x * u + y * v for x, y in grown(keep, self.grow)]
         for i, j, k in triangulate(keep):
             self.tris.append((np.array([pts[i], pts[j], pts[k]]), normal, colour, self.group))
 
@@ -322,10 +355,11 @@ class Solid:
         return out
 
     def cylinder_x(self, centre, radius, x0, x1, sides, tread, cap, hub=None, hub_radius=0.0,
-                   outer=1, inner_cap=False, underside=False):
+                   outer=1, inner_cap=False, underside=False, top=True):
         """A wheel: a cylinder along x from x0 to x1 round (z, y) centre, its outer cap (x1 when
         outer > 0) a tyre ring round a hub disc, coplanar. The tread facing the
-        ground is left out unless `underside`."""
+        ground is left out unless `underside`, the tread facing up (under a wheel arch) unless
+        `top`."""
         cz, cy = centre
         angles = [2 * math.pi * i / sides for i in range(sides)]
         ring = [(cz + radius * math.cos(t), cy + radius * math.sin(t)) for t in angles]
@@ -333,7 +367,7 @@ class Solid:
             a, b = ring[i], ring[(i + 1) % sides]
             mid = (angles[i] + angles[(i + 1) % sides] + (2 * math.pi if i == sides - 1 else 0)) / 2
             n = (0.0, math.sin(mid), math.cos(mid))
-            if n[1] < -0.75 and not underside:
+            if (n[1] < -0.75 and not underside) or (n[1] > 0.75 and not top):
                 continue
             self.face([(x0, a[1], a[0]), (x0, b[1], b[0]), (x1, b[1], b[0]), (x1, a[1], a[0])], n, tread)
         xo, xi, so = (x1, x0, 1.0) if outer > 0 else (x0, x1, -1.0)

@@ -207,6 +207,18 @@ class Polygons(unittest.TestCase):
             with self.subTest(line=(a, b, c)):
                 self.assertAlmostEqual(polygon_area(solid.clip(square, a, b, c) or [(0, 0)] * 3), area)
 
+    def test_growing_moves_every_edge_out_under_the_neighbours(self):
+        cases = [([(0, 0), (2, 0), (2, 2), (0, 2)], 0.01, (2.02 ** 2)),
+                 ([(0, 0), (3, 0), (3, 1), (1, 1), (1, 3), (0, 3)], 0.01, 5 + 0.01 * 12 + 0.0001 * 4)]
+        for poly, by, area in cases:
+            with self.subTest(poly=poly):
+                grown = solid.grown(poly, by)
+                self.assertEqual(len(grown), len(poly))
+                self.assertAlmostEqual(polygon_area(grown), area, places=6)
+        # A sharp spike grows no further than its mitre limit.
+        spike = solid.grown([(0, 0), (1, 0), (0.5, 10)], 0.01)
+        self.assertLess(spike[2][1] - 10, 0.031)
+
     def test_cleaning_drops_repeated_and_straight_corners(self):
         poly = [(0, 0), (1, 0), (2, 0), (2, 0.001), (2, 2), (0, 2)]
         self.assertEqual(solid.clean(poly), [(0.0, 0.0), (2.0, 0.0), (2.0, 2.0), (0.0, 2.0)])
@@ -224,7 +236,7 @@ def outward_in_gltf(test, parts, centre):
 
 class Solids(unittest.TestCase):
     def test_a_box_is_wound_outwards_in_gltf_with_its_front_mirrored_to_minus_z(self):
-        s = solid.Solid()
+        s = solid.Solid(grow=0)
         s.box((0, 0.5, 1.0), (1, 1, 2), ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"])
         parts = s.parts("box")
         outward_in_gltf(self, parts, np.array([0, 0.5, -1.0]))
@@ -237,7 +249,7 @@ class Solids(unittest.TestCase):
         profile = [(-1, 0), (1, 0), (1, 1), (-1, 1)]
         for cut_lo, cut_hi, quads in ((False, False, 4), (True, False, 3), (True, True, 2)):
             with self.subTest(cut_lo=cut_lo, cut_hi=cut_hi):
-                s = solid.Solid()
+                s = solid.Solid(grow=0)
                 s.prism(profile, -0.5, 0.5, "#808080", lambda a, b, n: "#808080", cut_lo=cut_lo, cut_hi=cut_hi)
                 self.assertEqual(s.triangle_count(), 2 * 2 + 2 * quads)
                 outward_in_gltf(self, s.parts("p"), np.array([0, 0.5, 0]))
@@ -246,7 +258,7 @@ class Solids(unittest.TestCase):
         cases = [[], [(-0.2, -0.2, 0.2, 0.2)], [(-0.5, -1, 0.5, -0.5), (0.1, 0.2, 0.3, 0.9)]]
         for holes in cases:
             with self.subTest(holes=holes):
-                s = solid.Solid()
+                s = solid.Solid(grow=0)
                 s.flat_with_holes(-0.5, 0.5, (1, 1), (-1, 1), (0, 1), "#808080", holes)
                 area = sum(np.linalg.norm(np.cross(t[0][1] - t[0][0], t[0][2] - t[0][0])) / 2 for t in s.tris)
                 self.assertAlmostEqual(area, 2.0 - sum((h[2] - h[0]) * (h[3] - h[1]) for h in holes))
@@ -259,7 +271,7 @@ class Solids(unittest.TestCase):
                             np.cross(pts[(i + 1) % 3] - pts[i], middle - pts[i])[1] < 0 for i in range(3)))
 
     def test_a_cut_face_is_pieces_of_their_own_colours_covering_it(self):
-        s = solid.Solid()
+        s = solid.Solid(grow=0)
         cuts = [(0, 1, 0.4), (0, 1, 0.6), (1, 0, 0.0, (-9, 9, 0.4, 0.6))]
         colour = lambda z, y: "#ff0000" if 0.4 < y < 0.6 and z > 0 else "#0000ff"  # noqa: E731
         s.prism([(-1, 0), (1, 0), (1, 1), (-1, 1)], -0.5, 0.5, colour, lambda a, b, n: "#000000",

@@ -27,6 +27,15 @@ class Wheels:
 
 
 class Vehicle:
+    # A wheel arch reaches this far past its wheel's rim, to the front, back and top.
+    ARCH_GAP = 0.06
+
+    def arch_half(self):
+        return self.wheels.radius + self.ARCH_GAP
+
+    def arch_top(self):
+        return 2 * self.wheels.radius + self.ARCH_GAP
+
     def __init__(self, length, width, bottom, outline, axles, paint, wheels=None, bands=None,
                  lamp_band=0, lamp_height=None, under=UNDER):
         """`outline`: the top of the lower body from the nose (z = length / 2) to the tail
@@ -75,19 +84,18 @@ class Vehicle:
     # The body ---------------------------------------------------------------------------------------
 
     def profile(self):
-        w = self.wheels
         half = self.L / 2
         pts = [(-half + 0.06, self.bottom)]
-        top = 2 * w.radius + 0.07
+        top = self.arch_top()
         if self.bottom < top - 0.05:
             for z in sorted(self.axles):
-                n = w.radius + 0.1
+                n = self.arch_half()
                 pts += [(z - n, self.bottom), (z - n, top), (z + n, top), (z + n, self.bottom)]
         pts.append((half - 0.06, self.bottom))
         return pts + list(self.outline)
 
     def arch_cuts(self):
-        n = self.wheels.radius + 0.1
+        n = self.arch_half()
         return [(1, 0, z + k) for z in sorted(self.axles) for k in (-n, n)]
 
     def _edge(self, band, lo, hi):
@@ -98,7 +106,7 @@ class Vehicle:
             if ny < -0.5:
                 return None if lo > self.bottom + 1e-6 else self.under
             mid_z = (a[0] + b[0]) / 2
-            arch_top = 2 * self.wheels.radius + 0.1
+            arch_top = self.arch_top() + 0.03
             if abs(a[0] - b[0]) < 1e-6 and abs(a[0]) < self.L / 2 - 0.01 and min(a[1], b[1]) < arch_top:
                 return self.under  # the walls of a wheel arch
             if ny > 0.5 and abs(a[1] - b[1]) < 1e-6:
@@ -140,7 +148,7 @@ class Vehicle:
         """The bands, with any that would end just above the wheel arches' tops (a sliver of body
         over an arch) or below them (pieces of body between the arches joined by nothing) merged
         into the band above as side pieces of their own colour."""
-        arch_top = 2 * self.wheels.radius + 0.07 + 0.1
+        arch_top = self.arch_top() + 0.1
         bands = [(hi, colour, pieces) for hi, colour, pieces in self.bands]
 
         def picker(colour, pieces):
@@ -155,7 +163,13 @@ class Vehicle:
             cuts1, f1 = picker(c1, p1)
             merged = ([(0, 1, h0)] + cuts0 + cuts1,
                       (lambda h, a, b: lambda z, y: a(z, y) if y < h else b(z, y))(h0, f0, f1))
-            bands[:2] = [(h1, c1, merged)]
+            # The merged band ends a little over the arches (the cuts round the arches stop
+            # there) unless the band above ends soon after anyway.
+            top = arch_top + 0.02
+            if h1 > top + 0.15:
+                bands[:2] = [(top, c1, merged), (h1, c1, p1)]
+            else:
+                bands[:2] = [(h1, c1, merged)]
         return bands
 
     def body(self):
@@ -168,15 +182,12 @@ class Vehicle:
             if hi <= lo + 1e-6:
                 continue
             poly = solid.clip(solid.clip(prof, 0, 1, hi), 0, -1, -lo)
-            if pieces is None:
-                side, cuts = colour, None
-            else:
-                cuts, pick = pieces
-                side = (lambda f, base: lambda z, y: f(z, y) or base)(pick, colour)
+            cuts, pick = pieces if pieces is not None else ([], None)
+            side = (lambda f, base: lambda z, y: (f(z, y) if f else None) or base)(pick, colour)
+            if self.bottom < self.arch_top() - 0.05 and lo < self.arch_top() + 0.03:
                 # Slices between and above the arches first, so that no cut below the arches'
                 # tops leaves pieces joined by nothing.
-                if lo < 2 * self.wheels.radius + 0.1:
-                    cuts = self.arch_cuts() + list(cuts)
+                cuts = self.arch_cuts() + list(cuts)
             self.s.prism(poly, -self.W / 2, self.W / 2, side, self._edge(colour, lo, hi),
                          cut_lo=lo > self.bottom + 1e-6, cut_hi=hi < top_y - 1e-6, side_cuts=cuts)
             lo = hi
@@ -213,22 +224,16 @@ class Vehicle:
 
     def wheel_set(self, x_inset=0.0, extra_out=0.02):
         w = self.wheels
-        n = w.radius + 0.1
-        top = 2 * w.radius + 0.07
+        top = self.arch_top()
         for z in self.axles:
             for sign in (1, -1):
                 outer = sign * (self.W / 2 - x_inset + extra_out)
                 inner = outer - sign * w.width
-                if self.bottom < top - 0.05:
-                    # The wheel well behind the wheel, so that the arch is no window through the car.
-                    x = inner - sign * 0.01
-                    self.s.face([(x, self.bottom, z - n), (x, self.bottom, z + n), (x, top, z + n), (x, top, z - n)],
-                                (sign, 0, 0), self.under)
                 x0, x1 = min(outer, inner), max(outer, inner)
                 self.s.group = "wheels"
                 self.s.cylinder_x((z, w.radius), w.radius, x0, x1, w.sides, solid.shade(w.tyre, 0.8), w.tyre,
                                   hub=w.rim, hub_radius=w.radius * 0.7 if w.hub_size else 0.0, outer=sign,
-                                  inner_cap=self.bottom >= top - 0.05)
+                                  inner_cap=self.bottom >= top - 0.05, top=self.bottom >= top - 0.05)
                 self.s.group = "body"
         return self
 
