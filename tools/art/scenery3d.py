@@ -84,7 +84,7 @@ def train_loco():
     windscreen, roof vents, and two bogies."""
     g, y = "#2f8f5b", "#ffc933"
     L, W = 14.0, 3.0
-    s = solid.Solid()
+    s = solid.Solid(0.015)
     s.box((0, 1.075, 0), (W - 0.5, 0.25, L - 1.0), INK, faces=("+x", "-x", "+z", "-z"))
     for z in (L / 2 - 2.5, -L / 2 + 2.5):
         _bogie(s, z, W - 0.3)
@@ -134,7 +134,7 @@ def train_wagon():
     two bogies."""
     b = "#b5523b"
     L, W = 12.0, 2.9
-    s = solid.Solid()
+    s = solid.Solid(0.015)
     s.box((0, 1.075, 0), (W - 0.5, 0.25, L - 1.0), INK, faces=("+x", "-x", "+z", "-z"))
     for z in (L / 2 - 2.2, -L / 2 + 2.2):
         _bogie(s, z, W - 0.3)
@@ -194,15 +194,19 @@ def _gable(s, w, d, h, rise, colour, overhang=0.4, ridge_along_x=True, gable_col
 
         s.prism(prof, -w / 2 - overhang, w / 2 + overhang, ends, edges, cut_lo=True)
     else:
-        t = solid.Solid()
+        t = solid.Solid(s.grow)
         _gable(t, d, w, h, rise, colour, overhang, True, gable_colour)
         s.add(t, turn=1)
+
+
+# Buildings are seen from further off than cars: their faces reach further under each other.
+BUILDING_GROW = 0.03
 
 
 def house_a():
     """A cottage: cream walls, a red pitched roof with its ridge across the front, a brown door, four
     windows and a chimney."""
-    s = solid.Solid()
+    s = solid.Solid(BUILDING_GROW)
     w, d, h = 9.0, 7.0, 3.6
     front = [(-0.6, 0, 0.6, 2.2, DOOR)] + _window(-2.8, 1.1) + _window(2.8, 1.1)
     _walls(s, w, d, h, "#f3e3c7", front, back=_window(-2.0, 1.1) + _window(2.0, 1.1),
@@ -215,7 +219,7 @@ def house_a():
 def house_b():
     """A tall town house: blue-grey walls over two floors, a dark roof with the ridge front to back,
     a porch roof over the door and six windows."""
-    s = solid.Solid()
+    s = solid.Solid(BUILDING_GROW)
     w, d, h = 8.0, 9.0, 6.4
     front = ([(-0.7, 0, 0.7, 2.3, DOOR)] + _window(-2.4, 1.0) + _window(2.4, 1.0) + _window(-2.4, 4.0) +
              _window(0, 4.0) + _window(2.4, 4.0))
@@ -229,7 +233,7 @@ def house_b():
 
 def house_c():
     """A wide bungalow: warm orange walls, a low green roof, a big front window and a door."""
-    s = solid.Solid()
+    s = solid.Solid(BUILDING_GROW)
     w, d, h = 12.0, 8.0, 3.4
     front = [(1.8, 0, 3.0, 2.2, DOOR)] + _window(-2.6, 0.9, 3.6, 1.5)
     _walls(s, w, d, h, "#f2b06b", front, back=_window(-3, 1.0) + _window(3, 1.0), sides=_window(0, 1.0))
@@ -240,7 +244,7 @@ def house_c():
 def shop_delivery():
     """The delivery shop: a white-and-red shop front with a big window, the door, a striped
     awning over them and a sign on the roof facing the road."""
-    s = solid.Solid()
+    s = solid.Solid(BUILDING_GROW)
     w, d, h = 9.0, 7.0, 4.2
     front = [(-3.8, 0.6, -0.6, 2.6, WINDOW), (0.4, 0, 1.8, 2.5, DOOR), (2.4, 0.9, 3.8, 2.4, WINDOW),
              (-4.5, 0, 4.5, 0.6, "#d2485f")]

@@ -117,11 +117,12 @@ def triangulate(poly):
     return tris
 
 
-# Every face reaches this far past its edges under its neighbours. The rasteriser leaves hairline
-# cracks where the corner of one piece lies in the middle of another's edge (where a face is cut
-# into pieces, and where a face meets the pieces of the next one); the faces behind would show
-# through them. Five millimetres are far less than a pixel in the game and enough to close them.
-GROW = 0.005
+# Every face reaches this far past its edges under its neighbours. The rasteriser leaves cracks of
+# up to about half a pixel where the corner of one piece lies in the middle of another's edge
+# (where a face is cut into pieces, and where a face meets the pieces of the next one); the faces
+# behind would show through them. 8 mm is about half a pixel on a car in the game and a quarter of
+# the thinnest stripe; big models (houses) reach further, as their pixels are larger.
+GROW = 0.008
 
 
 def grown(poly, by):
@@ -187,6 +188,10 @@ class Solid:
             keep = keep[::-1]
         o = corners[0]
         pts = [o + x * u + y * v for x, y in grown(keep, self.grow)]
+        if corners[:, 1].min() >= -1e-9:
+            # Growing never takes a face below the ground it stands on.
+            for p in pts:
+                p[1] = max(p[1], 0.0)
         for i, j, k in triangulate(keep):
             self.tris.append((np.array([pts[i], pts[j], pts[k]]), normal, colour, self.group))
 
