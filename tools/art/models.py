@@ -12,7 +12,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cars3d  # noqa: E402
 import glb  # noqa: E402
+import scenery3d  # noqa: E402
 
 MESH_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Mesh"))
 
@@ -37,6 +39,10 @@ def test_crate():
 
 
 MODELS = {"test_crate": test_crate}
+for _level, _build in enumerate(cars3d.CARS, start=1):
+    MODELS["car_%02d" % _level] = (lambda b, n: lambda: b().parts(n))(_build, "car_%02d" % _level)
+for _name, _build in scenery3d.MODELS.items():
+    MODELS[_name] = (lambda b, n: lambda: b().parts(n))(_build, _name)
 
 
 def main(argv):

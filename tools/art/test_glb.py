@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 
 import glb  # noqa: E402
 import models  # noqa: E402
+import solid  # noqa: E402
 
 COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
 DTYPES = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32, 5126: np.float32}
@@ -169,6 +170,117 @@ class Models(unittest.TestCase):
         positions = np.concatenate([p.positions for p in parts])
         np.testing.assert_allclose(positions.min(axis=0), [-0.5, 0, -0.5])
         np.testing.assert_allclose(positions.max(axis=0), [0.5, 1, 0.5])
+
+
+def polygon_area(poly):
+    return abs(solid._area2(poly)) / 2
+
+
+class Polygons(unittest.TestCase):
+    SHAPES = {
+        "square": [(0, 0), (2, 0), (2, 2), (0, 2)],
+        "an L": [(0, 0), (3, 0), (3, 1), (1, 1), (1, 3), (0, 3)],
+        # A car's side with two wheel arches cut out of its foot and a sloping bonnet.
+        "a body with arches": [(-2, 0.2), (-1.6, 0.2), (-1.6, 0.8), (-0.8, 0.8), (-0.8, 0.2), (0.8, 0.2),
+                               (0.8, 0.8), (1.6, 0.8), (1.6, 0.2), (2, 0.2), (2, 0.7), (1.2, 0.9),
+                               (-1.8, 0.9), (-2, 0.85)],
+        "a crown": [(-0.35, 0), (0.35, 0), (0.35, 0.34), (0.18, 0.18), (0, 0.38), (-0.18, 0.18), (-0.35, 0.34)],
+    }
+
+    def test_ear_clipping_covers_the_polygon_with_turned_out_triangles(self):
+        for name, poly in self.SHAPES.items():
+            with self.subTest(name):
+                poly = solid.ccw(poly)
+                tris = solid.triangulate(poly)
+                self.assertLessEqual(len(tris), len(poly) - 2)
+                total = 0.0
+                for i, j, k in tris:
+                    a = solid._area2([poly[i], poly[j], poly[k]])
+                    self.assertGreater(a, 1e-9)
+                    total += a / 2
+                self.assertAlmostEqual(total, polygon_area(poly), places=9)
+
+    def test_clipping_keeps_the_part_on_the_near_side_of_the_line(self):
+        square = [(0, 0), (2, 0), (2, 2), (0, 2)]
+        cases = [((0, 1, 0.5), 1.0), ((0, -1, -0.5), 3.0), ((1, 1, 2), 2.0), ((1, 0, 5), 4.0), ((1, 0, -1), 0.0)]
+        for (a, b, c), area in cases:
+            with self.subTest(line=(a, b, c)):
+                self.assertAlmostEqual(polygon_area(solid.clip(square, a, b, c) or [(0, 0)] * 3), area)
+
+    def test_growing_moves_every_edge_out_under_the_neighbours(self):
+        cases = [([(0, 0), (2, 0), (2, 2), (0, 2)], 0.01, (2.02 ** 2)),
+                 ([(0, 0), (3, 0), (3, 1), (1, 1), (1, 3), (0, 3)], 0.01, 5 + 0.01 * 12 + 0.0001 * 4)]
+        for poly, by, area in cases:
+            with self.subTest(poly=poly):
+                grown = solid.grown(poly, by)
+                self.assertEqual(len(grown), len(poly))
+                self.assertAlmostEqual(polygon_area(grown), area, places=6)
+        # A sharp spike grows no further than its mitre limit.
+        spike = solid.grown([(0, 0), (1, 0), (0.5, 10)], 0.01)
+        self.assertLess(spike[2][1] - 10, 0.031)
+
+    def test_cleaning_drops_repeated_and_straight_corners(self):
+        poly = [(0, 0), (1, 0), (2, 0), (2, 0.001), (2, 2), (0, 2)]
+        self.assertEqual(solid.clean(poly), [(0.0, 0.0), (2.0, 0.0), (2.0, 2.0), (0.0, 2.0)])
+
+
+def outward_in_gltf(test, parts, centre):
+    """Every triangle of the parts winds counter-clockwise seen from outside a convex solid."""
+    for part in parts:
+        for a, b, c in part.triangles:
+            pa, pb, pc = part.positions[a], part.positions[b], part.positions[c]
+            n = np.cross(pb - pa, pc - pa)
+            test.assertGreater(np.dot(n, (pa + pb + pc) / 3 - centre), 0)
+            test.assertGreater(np.dot(n, part.normals[a]), 0)
+
+
+class Solids(unittest.TestCase):
+    def test_a_box_is_wound_outwards_in_gltf_with_its_front_mirrored_to_minus_z(self):
+        s = solid.Solid(grow=0)
+        s.box((0, 0.5, 1.0), (1, 1, 2), ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"])
+        parts = s.parts("box")
+        outward_in_gltf(self, parts, np.array([0, 0.5, -1.0]))
+        front = [glb.colour("#00ffff")] * 4
+        p = parts[0]
+        on_front = np.all(np.isclose(p.colours, front[0]), axis=1)
+        np.testing.assert_allclose(p.positions[on_front][:, 2], -2.0)
+
+    def test_a_swept_profile_leaves_out_the_faces_named_covered(self):
+        profile = [(-1, 0), (1, 0), (1, 1), (-1, 1)]
+        for cut_lo, cut_hi, quads in ((False, False, 4), (True, False, 3), (True, True, 2)):
+            with self.subTest(cut_lo=cut_lo, cut_hi=cut_hi):
+                s = solid.Solid(grow=0)
+                s.prism(profile, -0.5, 0.5, "#808080", lambda a, b, n: "#808080", cut_lo=cut_lo, cut_hi=cut_hi)
+                self.assertEqual(s.triangle_count(), 2 * 2 + 2 * quads)
+                outward_in_gltf(self, s.parts("p"), np.array([0, 0.5, 0]))
+
+    def test_a_flat_face_leaves_out_the_feet_standing_on_it(self):
+        cases = [[], [(-0.2, -0.2, 0.2, 0.2)], [(-0.5, -1, 0.5, -0.5), (0.1, 0.2, 0.3, 0.9)]]
+        for holes in cases:
+            with self.subTest(holes=holes):
+                s = solid.Solid(grow=0)
+                s.flat_with_holes(-0.5, 0.5, (1, 1), (-1, 1), (0, 1), "#808080", holes)
+                area = sum(np.linalg.norm(np.cross(t[0][1] - t[0][0], t[0][2] - t[0][0])) / 2 for t in s.tris)
+                self.assertAlmostEqual(area, 2.0 - sum((h[2] - h[0]) * (h[3] - h[1]) for h in holes))
+                self.assertTrue(all(t[1][1] > 0.99 for t in s.tris))
+                for h in holes:
+                    middle = np.array([(h[0] + h[2]) / 2, 1, (h[1] + h[3]) / 2])
+                    for pts, _, _, _ in s.tris:
+                        self.assertFalse(all(np.cross(pts[(i + 1) % 3] - pts[i], middle - pts[i])[1] > 0
+                                             for i in range(3)) or all(
+                            np.cross(pts[(i + 1) % 3] - pts[i], middle - pts[i])[1] < 0 for i in range(3)))
+
+    def test_a_cut_face_is_pieces_of_their_own_colours_covering_it(self):
+        s = solid.Solid(grow=0)
+        cuts = [(0, 1, 0.4), (0, 1, 0.6), (1, 0, 0.0, (-9, 9, 0.4, 0.6))]
+        colour = lambda z, y: "#ff0000" if 0.4 < y < 0.6 and z > 0 else "#0000ff"  # noqa: E731
+        s.prism([(-1, 0), (1, 0), (1, 1), (-1, 1)], -0.5, 0.5, colour, lambda a, b, n: "#000000",
+                sides=(True, False), side_cuts=cuts)
+        side = [t for t in s.tris if t[1][0] > 0.5]
+        red = sum(np.linalg.norm(np.cross(t[0][1] - t[0][0], t[0][2] - t[0][0])) / 2 for t in side if t[2] == "#ff0000")
+        blue = sum(np.linalg.norm(np.cross(t[0][1] - t[0][0], t[0][2] - t[0][0])) / 2 for t in side if t[2] == "#0000ff")
+        self.assertAlmostEqual(red, 0.2)
+        self.assertAlmostEqual(blue, 1.8)
 
 
 if __name__ == "__main__":
