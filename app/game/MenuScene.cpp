@@ -7,6 +7,7 @@
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
 #include "driving/HudScreen.h"
+#include "driving/Merge_Layer.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
@@ -128,9 +129,12 @@ engine::Vector2 cellPoint(PlaytestRunner& r, const std::string& rest) {
 
 void buildMenuScene(SceneContext& context) {
     PlatformServices::ensureAdsRoot();
-    if (buildBoardScreen(context.ui()) == nullptr) {
+    Menu* menu = buildBoardScreen(context.ui());
+    if (menu == nullptr) {
         return;
     }
+    // The garage screen is the layer the driving mode hides while it plays.
+    menu->gameObject()->addComponent<Merge_Layer>();
     // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
     buildHud(context.ui());
     context.addDumpSection("board", boardSection);

@@ -10,7 +10,6 @@
 #include "driving/Manager_Level.h"
 #include "driving/Manager_Scene.h"
 #include "driving/Manager_Touch.h"
-#include "driving/Merge_Layer.h"
 #include "driving/Player.h"
 #include "driving/SkyCamera.h"
 #include "engine/Scene.h"
@@ -120,12 +119,6 @@ void buildRoadletScene(SceneContext& context) {
 bool startDriving() {
     if (!engine::SceneManager::loadSceneNow(kMenuScene)) {
         return false;
-    }
-    // The garage's own layer is what the driving mode hides.
-    UICanvas* garage = UICanvas::Instance();
-    if (garage != nullptr && garage->uiLayer != nullptr &&
-        Merge_Layer::Companion::GetSingleton(false, true, false) == nullptr) {
-        garage->uiLayer->gameObject()->addComponent<Merge_Layer>();
     }
     Manager_Scene* scenes = Manager_Scene::Companion::GetSingleton(false, true, false);
     if (scenes == nullptr) {

@@ -6,6 +6,7 @@
 #include "driving/CarType.h"
 #include "driving/DrivingLayers.h"
 #include "driving/DrivingTemplates.h"
+#include "driving/HUD.h"
 #include "driving/Manager_Camera.h"
 #include "driving/Manager_Game.h"
 #include "driving/Manager_Level.h"
@@ -193,7 +194,9 @@ Manager_Game* DrivingScene::build(engine::Canvas* ui) {
     auto* game = root->addComponent<Manager_Game>();
     tuneForMetres(game->m_Value);
     game->m_SceneLayer = &layer->transform();
-    game->m_GraphicRaycaster = ui;
+    // Touches on the HUD's buttons are no touches of the road: they are tested against the HUD's canvas
+    // (on the garage's UI root, shared by both modes), or this scene's own when there is no HUD.
+    game->m_GraphicRaycaster = HUD::Instance != nullptr ? HUD::Instance->rootCanvas() : ui;
     return game;
 }
 
