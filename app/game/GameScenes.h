@@ -35,5 +35,7 @@ void buildDemoScene(SceneContext& context);
 void buildRoadletScene(SceneContext& context);
 // Starts on the garage and switches to the driving mode, as the game's start-up does.
 bool startDriving();
+// From the garage into the driving mode, as the garage's play button does.
+void enterDriving();
 
 } // namespace roadlet::app

@@ -133,8 +133,9 @@ void buildMenuScene(SceneContext& context) {
     if (menu == nullptr) {
         return;
     }
-    // The garage screen is the layer the driving mode hides while it plays.
+    // The garage screen is the layer the driving mode hides while it plays; its play button leads there.
     menu->gameObject()->addComponent<Merge_Layer>();
+    Menu::s_StartDriving = [] { enterDriving(); };
     // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
     buildHud(context.ui());
     context.addDumpSection("board", boardSection);

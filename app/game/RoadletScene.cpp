@@ -116,19 +116,23 @@ void buildRoadletScene(SceneContext& context) {
     context.addDumpSection("driving", drivingSection);
 }
 
-bool startDriving() {
-    if (!engine::SceneManager::loadSceneNow(kMenuScene)) {
-        return false;
-    }
+void enterDriving() {
     Manager_Scene* scenes = Manager_Scene::Companion::GetSingleton(false, true, false);
     if (scenes == nullptr) {
         scenes = engine::GameObject::create("Manager_Scene")->addComponent<Manager_Scene>();
     }
-    // As the garage's start button does: into the driving scene, with the sky under its camera.
+    // Into the driving scene, with the sky under its camera.
     scenes->ChangeScene(SceneType::game, [scenes] {
         scenes->StartGame();
         SkyCamera::GetInstance();
     });
+}
+
+bool startDriving() {
+    if (!engine::SceneManager::loadSceneNow(kMenuScene)) {
+        return false;
+    }
+    enterDriving();
     return true;
 }
 

@@ -178,8 +178,9 @@ void buildMenuLayer(Transform* screen) {
         roundButton(layer, "RankButton", {-282, 440}, "ui/hud_round_orange", "ui/icon_trophy@2x", "RANK");
     menu->m_SignBtn = roundButton(layer, "SignButton", {-282, -470}, "ui/hud_round_green",
                                   "ui/icon_calendar@2x", "SIGN IN");
+    // Above the sign-in button: the bottom centre is where the promotional video window shows.
     menu->m_GarageBtn =
-        roundButton(layer, "GarageButton", {0, -470}, "ui/hud_round_blue", "ui/icon_garage@2x", "GARAGE");
+        roundButton(layer, "GarageButton", {-282, -290}, "ui/hud_round_blue", "ui/icon_garage@2x", "GARAGE");
     GameObject* hand = uiNode(menu->m_GarageBtn->transform(), "Hand", {46, -44}, {110, 110});
     uiPicture(hand, "ui/icon_hand@2x")->preserveAspect = true;
 

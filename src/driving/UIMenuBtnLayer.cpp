@@ -90,6 +90,14 @@ void UIMenuBtnLayer::Show() {
 
 void UIMenuBtnLayer::Hide() {
     gameObject()->setActive(false);
+    hideStrip();
+}
+
+void UIMenuBtnLayer::OnDisable() {
+    hideStrip();
+}
+
+void UIMenuBtnLayer::hideStrip() {
     if (TarvoDLVideoAd* strip = TarvoAds::dlVideoAd()) {
         strip->Hide();
     }

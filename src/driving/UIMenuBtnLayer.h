@@ -34,6 +34,9 @@ public:
     void ShowBottom();
     void Show();
     void Hide();
+    // The promotional video strip belongs to the layer: it goes whenever the layer stops showing,
+    // also when the whole driving screen is put away on the way home.
+    void OnDisable() override;
     void setShowTutorialHand(bool value);
 
     void OnGarageClick();
@@ -44,6 +47,9 @@ public:
     void Start() override;
 
     static void resetToStartup();
+
+private:
+    static void hideStrip();
 };
 
 } // namespace roadlet

@@ -93,6 +93,18 @@ void buildShowcase(Menu& menu, Transform* screen) {
         shown->showEleObjectArr.push_back(car);
     }
     menu.showCurUseEle = shown;
+
+    // Beside the turntable: off to drive the car it shows.
+    GameObject* play = uiNode(screen, "PlayButton", {266, 318}, {136, 136});
+    uiPicture(play, "ui/button_play", true);
+    auto* playButton = play->addComponent<UIButton>();
+    playButton->onClick.add(
+        [] {
+            if (Menu::s_StartDriving) {
+                Menu::s_StartDriving();
+            }
+        },
+        playButton);
 }
 
 void buildBottomButtons(Menu& menu, Transform* screen) {

@@ -27,6 +27,9 @@ class Model_ShowComposeEle;
 class Menu : public engine::Component, public GarageView {
 public:
     static inline Menu* instance = nullptr;
+    // What the play button does: into the driving mode. Set by the game, since the driving mode sits
+    // above the garage; unset, the button does nothing.
+    static inline std::function<void()> s_StartDriving;
 
     // ---- scene references (set by the screen's layout)
     Model_AddEleBtn* addComppseEleBtn = nullptr;
