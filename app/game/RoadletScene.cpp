@@ -2,6 +2,8 @@
 // "driving" section.
 
 #include "GameScenes.h"
+#include "LevelBot.h"
+#include "PlaytestRunner.h"
 #include "SceneContext.h"
 #include "driving/DrivingHud.h"
 #include "driving/DrivingScene.h"
@@ -21,6 +23,16 @@
 
 namespace roadlet::app {
 namespace {
+
+// The bot of the driving scene now loaded, with its records of the attempts it played.
+LevelBot& bot() {
+    static LevelBot b;
+    return b;
+}
+
+// The bot's finger: low on the screen, on the road and clear of every button.
+constexpr const char* kBotPoint = "@360,400";
+constexpr double kBotDefaultSeconds = 300.0;
 
 const char* stateName(LevelState state) {
     switch (state) {
@@ -106,6 +118,7 @@ nlohmann::json drivingSection() {
           {"countTimeRed", hud.countTimeRed},
           {"storage", hud.storageProgress},
           {"storageNum", hud.storageNum}}},
+        {"bot", bot().toJson()},
     };
 }
 
@@ -114,6 +127,17 @@ nlohmann::json drivingSection() {
 void buildRoadletScene(SceneContext& context) {
     DrivingScene::build(context.ui().canvas);
     context.addDumpSection("driving", drivingSection);
+    bot() = LevelBot{};
+    context.addCommand("bot", "bot [SECONDS]", [](PlaytestRunner& r, const ScriptHooks::Args& a) {
+        if (a.size() > 1) {
+            r.fail("bot: wrong number of arguments (usage: bot [SECONDS])");
+        }
+        double seconds = a.empty() ? kBotDefaultSeconds : r.number(a[0], "the time");
+        if (seconds < 0 || seconds > PlaytestRunner::kMaxWaitSeconds) {
+            r.fail("bot: the time must be from 0 to a day");
+        }
+        bot().play(r, seconds, r.targetPoint(kBotPoint));
+    });
 }
 
 void enterDriving() {
