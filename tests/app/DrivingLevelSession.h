@@ -8,14 +8,13 @@
 #include "state/G.h"
 
 #include <string>
-#include <vector>
 
 namespace roadlet::testing {
 
 class DrivingLevelSession : public GameSession {
 protected:
-    void startOnGarage(std::vector<std::string> ads = {}) {
-        startGame("MenuScene", 5, std::move(ads));
+    void startOnGarage() {
+        startGame("MenuScene", 5);
         ASSERT_EQ(runner->runText("wait 0.5"), 0) << runner->lastMessage();
     }
     // Into the driving mode at `level` (0-based); the script starts a second later.

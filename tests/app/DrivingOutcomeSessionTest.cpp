@@ -63,29 +63,36 @@ TEST_F(DrivingOutcomeSession, FailsAsTheDriverDeservesWhereTheBotWins) {
     }
 }
 
-TEST_F(DrivingOutcomeSession, TheGarageButtonGoesHomeAndTheGarageHandsOverAgain) {
-    // The desktop host's promotional window stands over the garage button: none is shown here.
-    startOnGarage({"promo=nofill"});
+TEST_F(DrivingOutcomeSession, HomeToTheGarageAndBackTheNextAttemptIsPlayedAtFullTime) {
+    startOnGarage();
     EXPECT_EQ(drive(0, R"(
         expect driving.hud.menuButtons == true
         tap GarageButton
-        wait 1
+        wait 2
         expect scenes.active == MenuScene
         expect scenes.loaded.1 missing
         expect driving missing
         expect board.cells exists
         expect frame.timeScale == 1
-    )"),
-              0)
-        << runner->lastMessage();
-    EXPECT_EQ(drive(0, R"(
+        tap PlayButton
+        wait 2.5
         expect scenes.active == RoadletScene
+        expect driving.level == 0
         expect driving.prepareToStart == true
-        expect driving.hud.touchTutorial == true
         expect frame.timeScale == 1
         bot 60
         expect driving.bot.0.outcome == win
+        expect driving.bot.0.timeLeft > 10
         expect driving.savedLevel == 1
+        expect frame.timeScale == 1
+    )"),
+              0)
+        << runner->lastMessage();
+    // Handed over again after the win: the next level, from its touch tutorial.
+    EXPECT_EQ(drive(1, R"(
+        expect driving.level == 1
+        expect driving.hud.touchTutorial == true
+        expect driving.bot.0 missing
         expect frame.timeScale == 1
     )"),
               0)

@@ -11,15 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace roadlet::testing {
 
 class GameSession : public ::testing::Test {
 protected:
-    // `ads`: how the desktop host answers (the `--ads KEY=VALUE` settings).
-    void startGame(const char* screen, std::uint32_t seed, std::vector<std::string> ads = {}) {
+    void startGame(const char* screen, std::uint32_t seed) {
         resetProcessState();
         app::GameOptions options;
         options.headless = true;
@@ -27,7 +24,6 @@ protected:
         options.seed = seed;
         options.clock = "2026-12-22 10:00:00";
         options.screen = screen;
-        options.adsValues = std::move(ads);
         game = std::make_unique<app::GameApp>(options);
         ASSERT_TRUE(game->start());
         runner = std::make_unique<app::PlaytestRunner>(*game, dir / "out");
