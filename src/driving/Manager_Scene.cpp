@@ -4,6 +4,7 @@
 #include "driving/Manager_Game.h"
 #include "driving/Manager_Level.h"
 #include "driving/Merge_Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -17,7 +18,15 @@ Manager_Scene* Manager_Scene::live() {
 
 void Manager_Scene::ChangeScene(SceneType type, std::function<void()> callback) {
     if (type == SceneType::game) {
+        // A second tap of the play button while the driving mode loads or plays changes nothing: one
+        // driving scene at a time.
+        if (m_SwitchingToGame || isGameScene) {
+            engine::logWarning("already on the way into the driving mode");
+            return;
+        }
+        m_SwitchingToGame = true;
         StartCoroutine(loadingRoutine([this, callback = std::move(callback)] {
+                           m_SwitchingToGame = false;
                            if (Merge_Layer* garage = Merge_Layer::Instance()) {
                                garage->setActive(false);
                            }
@@ -50,6 +59,7 @@ engine::Routine Manager_Scene::loadingRoutine(std::function<void()> done) {
     std::shared_ptr<engine::AsyncOperation> loading =
         engine::SceneManager::loadSceneAsync(m_GameSceneName, engine::LoadSceneMode::Additive);
     if (!loading) {
+        m_SwitchingToGame = false;
         co_return;
     }
     loading->setAllowSceneActivation(false);

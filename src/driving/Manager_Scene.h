@@ -24,6 +24,8 @@ public:
 
 private:
     engine::Routine loadingRoutine(std::function<void()> done);
+    // From the call into the driving mode until its scene is loaded.
+    bool m_SwitchingToGame = false;
 };
 
 } // namespace roadlet

@@ -81,5 +81,41 @@ TEST_F(SceneSwitch, IntoTheDrivingModeOnTopOfTheGarageAndBackWithTimeRunningAgai
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(SceneSwitch, ASecondCallWhileTheDrivingModeLoadsOrPlaysChangesNothing) {
+    Manager_Scene* scenes = Manager_Scene::live();
+    int starts = 0;
+    auto start = [&] {
+        ++starts;
+        scenes->StartGame();
+    };
+    scenes->ChangeScene(SceneType::game, start);
+    scenes->ChangeScene(SceneType::game, start);
+    frames(1);
+    scenes->ChangeScene(SceneType::game, start);
+    for (int i = 0; i < 30 && !scenes->isGameScene; ++i) {
+        frames(1);
+    }
+    ASSERT_TRUE(scenes->isGameScene);
+    scenes->ChangeScene(SceneType::game, start);
+    frames(30);
+    EXPECT_EQ(starts, 1);
+    int drivingScenes = 0;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        drivingScenes += engine::SceneManager::getSceneAt(i)->name() == "RoadletScene" ? 1 : 0;
+    }
+    EXPECT_EQ(drivingScenes, 1);
+
+    // Home and in again still works.
+    Manager_Game::live()->OnQuitGame();
+    frames(2);
+    EXPECT_FALSE(loaded("RoadletScene"));
+    scenes->ChangeScene(SceneType::game, start);
+    for (int i = 0; i < 30 && !scenes->isGameScene; ++i) {
+        frames(1);
+    }
+    EXPECT_TRUE(scenes->isGameScene);
+    EXPECT_EQ(starts, 2);
+}
+
 } // namespace
 } // namespace roadlet::testing
