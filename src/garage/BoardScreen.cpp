@@ -3,6 +3,8 @@
 #include "core/Trace.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Mesh.h"
+#include "engine/MeshImage.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
 #include "garage/ComposeHandleLayer.h"
@@ -22,6 +24,9 @@ namespace roadlet {
 namespace {
 
 using namespace engine;
+
+// The turntable's car models are seen from a little above, as the stand is.
+constexpr float kShowcasePitch = 18.0f;
 
 // A dark pill with an icon on its left end and a number in it.
 Text* counter(Transform* parent, const char* name, const char* icon, Vector2 position, float width) {
@@ -85,12 +90,22 @@ void buildShowcase(Menu& menu, Transform* screen) {
     for (std::size_t i = 0; i < DictManger::m_ComposeEleDict.data.size(); ++i) {
         GameObject* car = uiNode(&turn->transform(), "car", {}, {240, 240});
         car->setName("car" + std::to_string(i + 1));
-        auto* image = car->addComponent<Image>();
-        showCarPicture(*image, static_cast<int>(i) + 1);
-        image->preserveAspect = true;
-        image->raycastTarget = false;
+        const int level = static_cast<int>(i) + 1;
+        MeshImage* model = nullptr;
+        if (std::shared_ptr<const Mesh> mesh = carModel(level)) {
+            model = car->addComponent<MeshImage>();
+            model->mesh = std::move(mesh);
+            model->pitch = kShowcasePitch;
+            model->raycastTarget = false;
+        } else {
+            auto* image = car->addComponent<Image>();
+            showCarPicture(*image, level);
+            image->preserveAspect = true;
+            image->raycastTarget = false;
+        }
         car->setActive(false);
         shown->showEleObjectArr.push_back(car);
+        shown->showModelArr.push_back(model);
     }
     menu.showCurUseEle = shown;
 

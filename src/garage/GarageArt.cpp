@@ -1,7 +1,10 @@
 #include "garage/GarageArt.h"
 
 #include "engine/CalendarClock.h"
+#include "engine/Mesh.h"
 #include "state/DictManger.h"
+
+#include <cstdio>
 
 namespace roadlet {
 
@@ -17,6 +20,15 @@ void showCarPicture(engine::Image& image, int level) {
     image.sprite = carSprite(level);
     // A car whose picture is missing (logged once) leaves its place empty, not a white box.
     image.onlyWithSprite = true;
+}
+
+std::shared_ptr<const engine::Mesh> carModel(int level) {
+    if (level < 1 || level > static_cast<int>(DictManger::m_ComposeEleDict.data.size())) {
+        return nullptr;
+    }
+    char path[32];
+    std::snprintf(path, sizeof path, "Mesh/car_%02d", level);
+    return engine::Resources::loadMesh(path);
 }
 
 std::int64_t garageNowMillisecond() {

@@ -1,5 +1,5 @@
 #pragma once
-// Small things the garage pieces and layouts share: a car's picture by level, the garage clock in
+// Small things the garage pieces and layouts share: a car's picture and model by level, the garage clock in
 // milliseconds, the fonts and colours of the garage's texts, and the three building blocks every
 // garage layout is made of.
 
@@ -17,6 +17,8 @@ namespace roadlet {
 std::shared_ptr<const engine::Sprite> carSprite(int level);
 // The car of `level` on `image`; a missing picture leaves the place empty.
 void showCarPicture(engine::Image& image, int level);
+// The 3-D model of the car of that level, or null outside 1..28 or when its file is missing.
+std::shared_ptr<const engine::Mesh> carModel(int level);
 
 // Local wall-clock time in milliseconds since 0001-01-01, from the calendar clock: the unit the
 // boost start times are kept in (seconds since 0001-01-01) times 1000.

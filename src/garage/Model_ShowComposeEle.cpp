@@ -1,6 +1,7 @@
 #include "garage/Model_ShowComposeEle.h"
 
 #include "core/Trace.h"
+#include "engine/Time.h"
 #include "garage/SoundManager.h"
 #include "garage/UI_TIP.h"
 #include "state/G.h"
@@ -25,14 +26,21 @@ void Model_ShowComposeEle::Awake() {
 }
 
 void Model_ShowComposeEle::Update() {
+    // Kept within one turn so the angles never lose precision in a long session.
+    auto wrapped = [](float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; };
+    if (curShowModel != nullptr) {
+        // The model turns within its own view; the layer stays square to the screen.
+        modelYaw = wrapped(modelYaw + MODEL_TURN_SPEED * engine::Time::deltaTime());
+        curShowModel->yaw = modelYaw;
+        if (AniLayer != nullptr) {
+            AniLayer->setLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        }
+        return;
+    }
     if (AniLayer == nullptr) {
         return;
     }
-    rotationValue += ROTATION_SPEED;
-    // Kept within one turn so the angle never loses precision in a long session.
-    if (rotationValue >= kFullTurn) {
-        rotationValue -= kFullTurn;
-    }
+    rotationValue = wrapped(rotationValue + ROTATION_SPEED);
     AniLayer->setLocalEulerAngles({0.0f, rotationValue, 0.0f});
 }
 
@@ -42,7 +50,12 @@ void Model_ShowComposeEle::replaceEle(int eleLevel) {
         return;
     }
     G::setCurUseComposeEleLevel(eleLevel);
-    curShowEle = showEleObjectArr[static_cast<std::size_t>(eleLevel - 1)];
+    const auto index = static_cast<std::size_t>(eleLevel - 1);
+    curShowEle = showEleObjectArr[index];
+    curShowModel = index < showModelArr.size() ? showModelArr[index] : nullptr;
+    if (curShowModel != nullptr) {
+        curShowModel->yaw = modelYaw;
+    }
     for (engine::GameObject* car : showEleObjectArr) {
         if (car != nullptr) {
             car->setActive(car == curShowEle);

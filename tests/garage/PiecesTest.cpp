@@ -1,13 +1,19 @@
 // The board's pieces on their own clocks: payouts, the merge animation, gift boxes, the floating
-// gift, the sound switch, the showcase and the speed button.
+// gift, the sound switch, the showcase (its car's model turning, or its picture) and the speed button.
 
 #include "GarageFixture.h"
 
+#include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/MeshImage.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "garage/GarageArt.h"
 #include "garage/Model_ComposeEleAni.h"
 #include "garage/Model_GiftAddEle.h"
 #include "garage/Model_GiftRandom.h"
@@ -270,9 +276,70 @@ TEST_F(Pieces, TheShowcaseShowsOnlyLevelsItHas) {
         EXPECT_EQ(G::curUseComposeEleLevel(), 5);
     }
     EXPECT_EQ(tips(), (std::vector<std::string>{"ALREADY MAXIMUM LEVEL", "ALREADY MAXIMUM LEVEL"}));
-    // It turns a fifth of a degree a frame.
-    float before = showcase->rotationValue;
+}
+
+TEST_F(Pieces, TheShowcaseTurnsTheCarsModelOnceInEightSeconds) {
+    build();
+    Model_ShowComposeEle* showcase = menu->showCurUseEle;
+    ASSERT_EQ(showcase->showModelArr.size(), showcase->showEleObjectArr.size());
+    for (int level : {1, 5, 28}) {
+        showcase->replaceEle(level);
+        const auto index = static_cast<std::size_t>(level - 1);
+        engine::MeshImage* model = showcase->showModelArr[index];
+        ASSERT_NE(model, nullptr) << level;
+        EXPECT_EQ(model->gameObject(), showcase->showEleObjectArr[index]) << level;
+        EXPECT_EQ(model->mesh, engine::Resources::loadMesh(level < 10 ? "Mesh/car_0" + std::to_string(level)
+                                                                      : "Mesh/car_" + std::to_string(level)));
+        EXPECT_EQ(showcase->showEleObjectArr[index]->getComponent<engine::Image>(), nullptr)
+            << "the model in place of the picture";
+        const float before = model->yaw;
+        run(2.0f);
+        float turned = model->yaw - before;
+        turned += turned < 0.0f ? 360.0f : 0.0f;
+        EXPECT_NEAR(turned, 90.0f, 1.5f) << level;
+        EXPECT_EQ(showcase->AniLayer->localEulerAngles(), engine::Vector3::zero())
+            << "the stand's layer stays square";
+    }
+    // A full turn comes back to where it started.
+    const float start = showcase->curShowModel->yaw;
+    run(8.0f);
+    EXPECT_NEAR(std::fmod(showcase->curShowModel->yaw - start + 360.0f, 360.0f), 0.0f, 1.0f);
+}
+
+TEST_F(Pieces, ACarWithoutAModelKeepsItsTurningPictureOnTheShowcase) {
+    // The assets as they are, but for the sixth car's model.
+    const std::filesystem::path assets = dir / "assets";
+    const std::filesystem::path real = engine::resolveAssetFolder();
+    std::filesystem::create_directories(assets / "Mesh");
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        if (entry.path().filename() != "Mesh") {
+            std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(real / "Mesh")) {
+        if (entry.path().filename() != "car_06.glb") {
+            std::filesystem::create_symlink(entry.path(), assets / "Mesh" / entry.path().filename());
+        }
+    }
+    engine::Resources::setRoot(assets);
+    build();
+    Model_ShowComposeEle* showcase = menu->showCurUseEle;
+    EXPECT_EQ(showcase->showModelArr[5], nullptr);
+    EXPECT_NE(showcase->showModelArr[4], nullptr);
+    showcase->replaceEle(6);
+    auto* picture = showcase->showEleObjectArr[5]->getComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite, carSprite(6));
+    EXPECT_NE(picture->sprite, nullptr);
+    // The picture turns with its layer, a fifth of a degree a frame.
+    const float before = showcase->rotationValue;
     run(1.0f);
+    EXPECT_NEAR(showcase->rotationValue - before, 45 * Model_ShowComposeEle::ROTATION_SPEED, 0.5f);
+    EXPECT_NEAR(showcase->AniLayer->localEulerAngles().y, showcase->rotationValue, 0.01f);
+    // Back to a car with a model: the model turns, the layer stops.
+    showcase->replaceEle(5);
+    run(1.0f);
+    EXPECT_EQ(showcase->AniLayer->localEulerAngles(), engine::Vector3::zero());
     EXPECT_NEAR(showcase->rotationValue - before, 45 * Model_ShowComposeEle::ROTATION_SPEED, 0.5f);
 }
 

@@ -225,14 +225,25 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         SDL_SetTextureAlphaMod(t, 255);
     }
     m_Scratch.resize(vertices.size());
+    bool opaque = true;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         m_Scratch[i].position = {v.position.x, v.position.y};
         m_Scratch[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
         m_Scratch[i].tex_coord = {v.uv.x, v.uv.y};
+        opaque = opaque && m_Scratch[i].color.a == 255;
     }
     ++m_Stats.drawCalls;
+    // Opaque colour triangles need no blending, which looks the same; SDL's software renderer then
+    // fills them in place instead of through a scratch surface made for every triangle.
+    const bool unblended = opaque && t == nullptr;
+    if (unblended) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(m_Renderer, t, m_Scratch.data(), static_cast<int>(m_Scratch.size()), nullptr, 0);
+    if (unblended) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SdlRenderer::fillRect(ScreenRect rect, Color color) {

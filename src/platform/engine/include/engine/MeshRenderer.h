@@ -5,6 +5,7 @@
 // the mesh's centre, so they keep the mesh's order among themselves.
 
 #include "engine/Mesh.h"
+#include "engine/MeshTriangles.h"
 #include "engine/WorldDrawable.h"
 
 #include <memory>
@@ -23,11 +24,7 @@ public:
     void collect(WorldBatch& batch) override;
 
 private:
-    void addTriangles(WorldBatch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, bool mirrored);
-    // Kept from frame to frame: the vertices in world space and (smooth) their lit colours.
-    std::vector<Vector3> m_Positions;
-    std::vector<Color> m_Lit;
-    WorldLighting m_Lighting;
+    MeshTriangles m_Triangles;
 };
 
 } // namespace roadlet::engine
