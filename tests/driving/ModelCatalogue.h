@@ -10,7 +10,7 @@
 
 namespace roadlet::testing {
 
-struct ModelSpec {
+struct ModelEntry {
     enum class Kind {
         Vehicle,  // long along z, headlamps at the front (+z), tail lamps at the back
         Building, // its door in the front wall (+z)
@@ -34,13 +34,13 @@ inline std::string carModelName(int level) {
     return (level < 10 ? "car_0" : "car_") + std::to_string(level);
 }
 
-inline std::vector<ModelSpec> drivingModels() {
-    using K = ModelSpec::Kind;
-    std::vector<ModelSpec> models;
+inline std::vector<ModelEntry> drivingModels() {
+    using K = ModelEntry::Kind;
+    std::vector<ModelEntry> models;
     for (int level = 1; level <= 28; ++level) {
         models.push_back({carModelName(level), K::Vehicle, {1.3f, 1.1f, 2.6f}, {2.4f, 3.2f, 7.5f}, 150, 400});
     }
-    const std::vector<ModelSpec> others = {
+    const std::vector<ModelEntry> others = {
         {"traffic_sedan", K::Vehicle, {1.6f, 1.2f, 3.8f}, {2.2f, 2.0f, 5.2f}, 150, 300},
         {"traffic_van", K::Vehicle, {1.7f, 1.7f, 4.0f}, {2.3f, 2.8f, 5.6f}, 150, 300},
         {"traffic_taxi", K::Vehicle, {1.6f, 1.2f, 3.8f}, {2.2f, 2.0f, 5.2f}, 150, 300},

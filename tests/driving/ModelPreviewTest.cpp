@@ -109,7 +109,7 @@ void blit(Sheet& sheet, const std::vector<std::uint8_t>& view, int x0, int y0, i
     }
 }
 
-Sheet drawSheet(const std::vector<ModelSpec>& models, int columns) {
+Sheet drawSheet(const std::vector<ModelEntry>& models, int columns) {
     Sheet sheet;
     sheet.columns = columns;
     sheet.rows = static_cast<int>((models.size() + columns - 1) / columns);
@@ -122,7 +122,7 @@ Sheet drawSheet(const std::vector<ModelSpec>& models, int columns) {
         }
         const int x0 = kGap + static_cast<int>(i % columns) * (kCellWidth + kGap);
         const int y0 = kGap + static_cast<int>(i / columns) * (kCellHeight + kGap);
-        const bool building = models[i].kind == ModelSpec::Kind::Building;
+        const bool building = models[i].kind == ModelEntry::Kind::Building;
         blit(sheet, drawView(mesh, true, building, kCellWidth, kChaseHeight), x0, y0, kCellWidth,
              kChaseHeight);
         blit(sheet, drawView(mesh, false, false, kCellWidth, kSideHeight), x0, y0 + kChaseHeight, kCellWidth,
@@ -174,10 +174,10 @@ protected:
 };
 
 TEST_F(ModelPreview, TheCarsSheetShowsTheCommittedCars) {
-    std::vector<ModelSpec> cars;
-    for (const ModelSpec& spec : drivingModels()) {
-        if (spec.name.rfind("car_", 0) == 0) {
-            cars.push_back(spec);
+    std::vector<ModelEntry> cars;
+    for (const ModelEntry& entry : drivingModels()) {
+        if (entry.name.rfind("car_", 0) == 0) {
+            cars.push_back(entry);
         }
     }
     ASSERT_EQ(cars.size(), 28u);
@@ -185,10 +185,10 @@ TEST_F(ModelPreview, TheCarsSheetShowsTheCommittedCars) {
 }
 
 TEST_F(ModelPreview, TheWorldSheetShowsTheCommittedScenery) {
-    std::vector<ModelSpec> others;
-    for (const ModelSpec& spec : drivingModels()) {
-        if (spec.name.rfind("car_", 0) != 0) {
-            others.push_back(spec);
+    std::vector<ModelEntry> others;
+    for (const ModelEntry& entry : drivingModels()) {
+        if (entry.name.rfind("car_", 0) != 0) {
+            others.push_back(entry);
         }
     }
     compareWithCommitted(drawSheet(others, 6), "models_world");

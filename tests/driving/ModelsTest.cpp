@@ -63,24 +63,24 @@ protected:
 };
 
 TEST_F(DrivingModels, LoadWithinBudgetStandingOnTheGroundAtTheirSize) {
-    for (const ModelSpec& spec : drivingModels()) {
-        SCOPED_TRACE(spec.name);
-        const std::shared_ptr<const Mesh> mesh = Resources::loadMesh("Mesh/" + spec.name);
+    for (const ModelEntry& entry : drivingModels()) {
+        SCOPED_TRACE(entry.name);
+        const std::shared_ptr<const Mesh> mesh = Resources::loadMesh("Mesh/" + entry.name);
         ASSERT_NE(mesh, nullptr);
-        EXPECT_GE(mesh->triangleCount(), spec.minTriangles);
-        EXPECT_LE(mesh->triangleCount(), spec.maxTriangles);
+        EXPECT_GE(mesh->triangleCount(), entry.minTriangles);
+        EXPECT_LE(mesh->triangleCount(), entry.maxTriangles);
 
         const Bounds& b = mesh->bounds();
         const Vector3 size = b.size();
         EXPECT_NEAR(b.min.y, 0.0f, 0.02f) << "stands on y = 0";
         for (int axis = 0; axis < 3; ++axis) {
             const float s = axis == 0 ? size.x : axis == 1 ? size.y : size.z;
-            const float lo = axis == 0 ? spec.minSize.x : axis == 1 ? spec.minSize.y : spec.minSize.z;
-            const float hi = axis == 0 ? spec.maxSize.x : axis == 1 ? spec.maxSize.y : spec.maxSize.z;
+            const float lo = axis == 0 ? entry.minSize.x : axis == 1 ? entry.minSize.y : entry.minSize.z;
+            const float hi = axis == 0 ? entry.maxSize.x : axis == 1 ? entry.maxSize.y : entry.maxSize.z;
             EXPECT_GE(s, lo) << "axis " << axis;
             EXPECT_LE(s, hi) << "axis " << axis;
         }
-        if (spec.kind == ModelSpec::Kind::Barrier) {
+        if (entry.kind == ModelEntry::Kind::Barrier) {
             // The post stands on the origin; the arm reaches out along +x.
             EXPECT_LE(b.min.x, 0.0f);
             EXPECT_GE(b.min.x, -0.3f);
@@ -104,12 +104,12 @@ TEST_F(DrivingModels, LoadWithinBudgetStandingOnTheGroundAtTheirSize) {
 }
 
 TEST_F(DrivingModels, FrontsLookAlongPlusZ) {
-    for (const ModelSpec& spec : drivingModels()) {
-        SCOPED_TRACE(spec.name);
-        const std::shared_ptr<const Mesh> mesh = Resources::loadMesh("Mesh/" + spec.name);
+    for (const ModelEntry& entry : drivingModels()) {
+        SCOPED_TRACE(entry.name);
+        const std::shared_ptr<const Mesh> mesh = Resources::loadMesh("Mesh/" + entry.name);
         ASSERT_NE(mesh, nullptr);
         const Vector3 size = mesh->bounds().size();
-        if (spec.kind == ModelSpec::Kind::Vehicle) {
+        if (entry.kind == ModelEntry::Kind::Vehicle) {
             EXPECT_GT(size.z, size.x * 1.3f) << "long along z";
             const Facing head = facesOf(*mesh, kHeadlampColour, {0, 0, 1});
             const Facing tail = facesOf(*mesh, kTailLampColour, {0, 0, -1});
@@ -120,7 +120,7 @@ TEST_F(DrivingModels, FrontsLookAlongPlusZ) {
             // Nothing of either colour looks the other way.
             EXPECT_EQ(facesOf(*mesh, kHeadlampColour, {0, 0, -1}).area, 0.0f);
             EXPECT_EQ(facesOf(*mesh, kTailLampColour, {0, 0, 1}).area, 0.0f);
-        } else if (spec.kind == ModelSpec::Kind::Building) {
+        } else if (entry.kind == ModelEntry::Kind::Building) {
             const Facing door = facesOf(*mesh, kDoorColour, {0, 0, 1});
             EXPECT_GT(door.area, 1.0f) << "a door in the front wall";
             EXPECT_GT(door.meanZ, 0.25f * size.z);

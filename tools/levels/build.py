@@ -42,10 +42,10 @@ def cross_name(number, k):
 
 
 class LoopPlan:
-    def __init__(self, index, spec, path, line, hits):
-        self.index, self.spec, self.path, self.line = index, spec, path, line
+    def __init__(self, index, outline, path, line, hits):
+        self.index, self.outline, self.path, self.line = index, outline, path, line
         self.hits = hits  # [(road distance, loop distance, angle)]
-        self.kind = spec["kind"]
+        self.kind = outline["kind"]
         self.half_width = STREET_WIDTH / 2.0 if self.kind == "car" else TRACK_HALF_WIDTH
         self.vehicle_names = []
 
@@ -63,13 +63,13 @@ class LevelPlan:
         # The car's nose reaches the near side of the trigger.
         self.stop_at = self.trigger_at - TRIGGER_SIZE[1] / 2.0 - traffic.CAR_LENGTH / 2.0
         self.loops = []
-        for i, spec in enumerate(design.get("loops", [])):
-            path = crossing_loop(self.road, spec["straight"], spec["a"], spec["b"],
-                                 spec.get("reach", 36.0 if spec["kind"] == "car" else 60.0),
-                                 spec.get("corner", 10.0 if spec["kind"] == "car" else 24.0),
-                                 spec.get("clockwise", True))
+        for i, outline in enumerate(design.get("loops", [])):
+            path = crossing_loop(self.road, outline["straight"], outline["a"], outline["b"],
+                                 outline.get("reach", 36.0 if outline["kind"] == "car" else 60.0),
+                                 outline.get("corner", 10.0 if outline["kind"] == "car" else 24.0),
+                                 outline.get("clockwise", True))
             line = path.sample(LOOP_SPACING)
-            self.loops.append(LoopPlan(i, spec, path, line, crossings(self.line, line)))
+            self.loops.append(LoopPlan(i, outline, path, line, crossings(self.line, line)))
         self.vehicles, self.vehicle_paths = self._place_vehicles(record)
         self.traffic = self.traffic_model(self.vehicles)
 
@@ -94,7 +94,7 @@ class LevelPlan:
             run, times = model.full_throttle(record)
             meet = times[[round(c.road_at, 6) for c in model.crossings].index(round(first[0], 6))]
             loop_length = lp.line.length
-            for v in lp.spec["vehicles"]:
+            for v in lp.outline["vehicles"]:
                 delay = v.get("delay", 0.5)
                 when = meet + v["gap"]
                 if when < delay:
@@ -110,7 +110,7 @@ class LevelPlan:
                 seg, t = lp.line.place_at(offset)
                 files.append(lp.path.split_at(seg, t))
                 vehicle.name = cross_name(self.number, len(files))
-                vehicle.spec = v
+                vehicle.outline = v
                 lp.vehicle_names.append(vehicle.name)
         return vehicles, files
 
