@@ -48,6 +48,10 @@ struct EngineState {
     // or asked to be destroyed, components attached, enabled or disabled, objects moved to another
     // parent or sibling place. The event system hit-tests a resting pointer again only after it moved.
     std::uint64_t hierarchyVersion = 0;
+    // refreshActive's objects whose activity changed, one list for each nesting level (the hooks it
+    // calls may change activity again), kept so that steady frames allocate nothing.
+    std::vector<std::vector<Handle<GameObject>>> activityChanges;
+    std::size_t activityDepth = 0;
 
     // ---- time
     std::unique_ptr<FrameClock> clock;

@@ -36,19 +36,19 @@ void MeshRenderer::collect(WorldBatch& batch) {
     const Quaternion rotation = t.rotation();
     const Vector3 s = t.lossyScale();
     const std::vector<MeshVertex>& vertices = mesh->vertices;
-    m_Positions.resize(vertices.size());
+    s_Positions.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        m_Positions[i] = position + rotation * scale(vertices[i].position, s);
+        s_Positions[i] = position + rotation * scale(vertices[i].position, s);
     }
     m_Lighting = batch.view().lighting;
     if (mesh->shading == Mesh::Shading::Smooth) {
         // Normals go with the inverse of the scale.
         auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
         const Vector3 normalScale{inverse(s.x), inverse(s.y), inverse(s.z)};
-        m_Lit.resize(vertices.size());
+        s_Lit.resize(vertices.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const Vector3 n = unit(rotation * scale(vertices[i].normal, normalScale));
-            m_Lit[i] = m_Lighting.shade(vertices[i].color * color, n);
+            s_Lit[i] = m_Lighting.shade(vertices[i].color * color, n);
         }
     }
     // A mirroring scale turns clockwise corners anticlockwise.
@@ -81,13 +81,13 @@ void MeshRenderer::addTriangles(WorldBatch& batch, std::uint32_t firstIndex, std
         if (mirrored) {
             std::swap(ib, ic);
         }
-        WorldVertex a{m_Positions[ia], {}, vertices[ia].uv};
-        WorldVertex b{m_Positions[ib], {}, vertices[ib].uv};
-        WorldVertex c{m_Positions[ic], {}, vertices[ic].uv};
+        WorldVertex a{s_Positions[ia], {}, vertices[ia].uv};
+        WorldVertex b{s_Positions[ib], {}, vertices[ib].uv};
+        WorldVertex c{s_Positions[ic], {}, vertices[ic].uv};
         if (smooth) {
-            a.color = m_Lit[ia];
-            b.color = m_Lit[ib];
-            c.color = m_Lit[ic];
+            a.color = s_Lit[ia];
+            b.color = s_Lit[ib];
+            c.color = s_Lit[ic];
         } else {
             const Vector3 n = unit(Vector3::cross(b.position - a.position, c.position - a.position));
             a.color = m_Lighting.shade(vertices[ia].color * color, n);

@@ -62,10 +62,15 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
 void EngineState::refreshActive(GameObject* object) {
     // The whole subtree takes its new state first, so hooks see their children as they will be
     // (a parent woken by activation can already reach its children); then the hooks run, parent first.
-    std::vector<Handle<GameObject>> changed;
-    collectActivity(object, changed);
-    for (const Handle<GameObject>& handle : changed) {
-        GameObject* o = handle.get();
+    const std::size_t depth = activityDepth++;
+    if (activityChanges.size() <= depth) {
+        activityChanges.resize(depth + 1);
+    }
+    activityChanges[depth].clear();
+    collectActivity(object, activityChanges[depth]);
+    // Indexed anew each time: a nested refresh may grow the outer list.
+    for (std::size_t k = 0; k < activityChanges[depth].size(); ++k) {
+        GameObject* o = activityChanges[depth][k].get();
         if (o == nullptr) {
             continue;
         }
@@ -95,6 +100,8 @@ void EngineState::refreshActive(GameObject* object) {
             }
         }
     }
+    activityChanges[depth].clear();
+    --activityDepth;
 }
 
 void EngineState::wake(Component* c) {

@@ -24,9 +24,12 @@ public:
 
 private:
     void addTriangles(WorldBatch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, bool mirrored);
-    // Kept from frame to frame: the vertices in world space and (smooth) their lit colours.
-    std::vector<Vector3> m_Positions;
-    std::vector<Color> m_Lit;
+    // The vertices in world space and (smooth) their lit colours while one renderer collects: one
+    // pair of buffers for every mesh renderer (the world is collected on the main thread), so a
+    // mesh coming into view for the first time costs no allocation once they have the size of the
+    // largest mesh.
+    static inline std::vector<Vector3> s_Positions;
+    static inline std::vector<Color> s_Lit;
     WorldLighting m_Lighting;
 };
 
