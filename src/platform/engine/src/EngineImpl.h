@@ -48,10 +48,6 @@ struct EngineState {
     // or asked to be destroyed, components attached, enabled or disabled, objects moved to another
     // parent or sibling place. The event system hit-tests a resting pointer again only after it moved.
     std::uint64_t hierarchyVersion = 0;
-    // refreshActive's objects whose activity changed, one list for each nesting level (the hooks it
-    // calls may change activity again), kept so that steady frames allocate nothing.
-    std::vector<std::vector<Handle<GameObject>>> activityChanges;
-    std::size_t activityDepth = 0;
 
     // ---- time
     std::unique_ptr<FrameClock> clock;
@@ -114,7 +110,24 @@ struct EngineState {
     void registerObject(std::unique_ptr<GameObject> object);
     Scene* sceneForNewRoot();
     void refreshActive(GameObject* object);
-    void collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed);
+    // The objects whose activity one refresh changed, in order: the first few in place (on the
+    // caller's stack), so that switching an object and its children on or off allocates nothing.
+    struct ActivityChanges {
+        static constexpr std::size_t kInPlace = 16;
+        Handle<GameObject> first[kInPlace];
+        std::vector<Handle<GameObject>> more;
+        std::size_t count = 0;
+        void add(GameObject* object) {
+            if (count < kInPlace) {
+                first[count] = object;
+            } else {
+                more.emplace_back(object);
+            }
+            ++count;
+        }
+        GameObject* at(std::size_t i) const { return (i < kInPlace ? first[i] : more[i - kInPlace]).get(); }
+    };
+    void collectActivity(GameObject* object, ActivityChanges& changed);
     void wake(Component* component);
     void attachComponent(GameObject* object, std::unique_ptr<Component> component);
     static void markTree(GameObject* object);

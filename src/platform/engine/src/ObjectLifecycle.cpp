@@ -43,7 +43,7 @@ GameObject* EngineState::createObject(std::string_view name, bool ui, Transform*
     return object;
 }
 
-void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed) {
+void EngineState::collectActivity(GameObject* object, ActivityChanges& changed) {
     const Transform* parent = object->m_Transform->parent();
     bool nowActive = object->m_ActiveSelf && !object->destroyRequested() &&
                      (parent != nullptr ? parent->gameObject()->m_ActiveInHierarchy
@@ -53,7 +53,7 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
     }
     object->m_ActiveInHierarchy = nowActive;
     ++hierarchyVersion;
-    changed.emplace_back(object);
+    changed.add(object);
     for (Transform* child : object->m_Transform->m_Children) {
         collectActivity(child->gameObject(), changed);
     }
@@ -62,15 +62,10 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
 void EngineState::refreshActive(GameObject* object) {
     // The whole subtree takes its new state first, so hooks see their children as they will be
     // (a parent woken by activation can already reach its children); then the hooks run, parent first.
-    const std::size_t depth = activityDepth++;
-    if (activityChanges.size() <= depth) {
-        activityChanges.resize(depth + 1);
-    }
-    activityChanges[depth].clear();
-    collectActivity(object, activityChanges[depth]);
-    // Indexed anew each time: a nested refresh may grow the outer list.
-    for (std::size_t k = 0; k < activityChanges[depth].size(); ++k) {
-        GameObject* o = activityChanges[depth][k].get();
+    ActivityChanges changed;
+    collectActivity(object, changed);
+    for (std::size_t k = 0; k < changed.count; ++k) {
+        GameObject* o = changed.at(k);
         if (o == nullptr) {
             continue;
         }
@@ -100,8 +95,6 @@ void EngineState::refreshActive(GameObject* object) {
             }
         }
     }
-    activityChanges[depth].clear();
-    --activityDepth;
 }
 
 void EngineState::wake(Component* c) {
