@@ -110,7 +110,24 @@ struct EngineState {
     void registerObject(std::unique_ptr<GameObject> object);
     Scene* sceneForNewRoot();
     void refreshActive(GameObject* object);
-    void collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed);
+    // The objects whose activity one refresh changed, in order: the first few in place (on the
+    // caller's stack), so that switching an object and its children on or off allocates nothing.
+    struct ActivityChanges {
+        static constexpr std::size_t kInPlace = 16;
+        Handle<GameObject> first[kInPlace];
+        std::vector<Handle<GameObject>> more;
+        std::size_t count = 0;
+        void add(GameObject* object) {
+            if (count < kInPlace) {
+                first[count] = object;
+            } else {
+                more.emplace_back(object);
+            }
+            ++count;
+        }
+        GameObject* at(std::size_t i) const { return (i < kInPlace ? first[i] : more[i - kInPlace]).get(); }
+    };
+    void collectActivity(GameObject* object, ActivityChanges& changed);
     void wake(Component* component);
     void attachComponent(GameObject* object, std::unique_ptr<Component> component);
     static void markTree(GameObject* object);

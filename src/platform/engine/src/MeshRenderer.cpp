@@ -24,7 +24,7 @@ void MeshRenderer::collect(WorldBatch& batch) {
         return;
     }
     const Transform& t = *transform();
-    m_Triangles.add(batch, *mesh, {t.position(), t.rotation(), t.lossyScale()}, color, batch.view().lighting,
+    s_Triangles.add(batch, *mesh, {t.position(), t.rotation(), t.lossyScale()}, color, batch.view().lighting,
                     worldBounds().center(), style);
 }
 

@@ -43,7 +43,7 @@ GameObject* EngineState::createObject(std::string_view name, bool ui, Transform*
     return object;
 }
 
-void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObject>>& changed) {
+void EngineState::collectActivity(GameObject* object, ActivityChanges& changed) {
     const Transform* parent = object->m_Transform->parent();
     bool nowActive = object->m_ActiveSelf && !object->destroyRequested() &&
                      (parent != nullptr ? parent->gameObject()->m_ActiveInHierarchy
@@ -53,7 +53,7 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
     }
     object->m_ActiveInHierarchy = nowActive;
     ++hierarchyVersion;
-    changed.emplace_back(object);
+    changed.add(object);
     for (Transform* child : object->m_Transform->m_Children) {
         collectActivity(child->gameObject(), changed);
     }
@@ -62,10 +62,10 @@ void EngineState::collectActivity(GameObject* object, std::vector<Handle<GameObj
 void EngineState::refreshActive(GameObject* object) {
     // The whole subtree takes its new state first, so hooks see their children as they will be
     // (a parent woken by activation can already reach its children); then the hooks run, parent first.
-    std::vector<Handle<GameObject>> changed;
+    ActivityChanges changed;
     collectActivity(object, changed);
-    for (const Handle<GameObject>& handle : changed) {
-        GameObject* o = handle.get();
+    for (std::size_t k = 0; k < changed.count; ++k) {
+        GameObject* o = changed.at(k);
         if (o == nullptr) {
             continue;
         }

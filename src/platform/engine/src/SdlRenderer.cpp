@@ -224,6 +224,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
+    if (vertices.size() > m_Scratch.capacity()) {
+        // Room to spare: the world's batches grow and shrink as the view moves, and a batch a little
+        // larger than any before must not cost an allocation in the middle of a race.
+        m_Scratch.reserve(vertices.size() * 2);
+    }
     m_Scratch.resize(vertices.size());
     bool opaque = true;
     for (std::size_t i = 0; i < vertices.size(); ++i) {

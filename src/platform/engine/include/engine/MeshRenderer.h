@@ -24,7 +24,10 @@ public:
     void collect(WorldBatch& batch) override;
 
 private:
-    MeshTriangles m_Triangles;
+    // The placed, lit vertices while one renderer collects: one set for every mesh renderer (the world
+    // is collected on the main thread), so a mesh coming into view for the first time costs no
+    // allocation once the storage has the size of the largest mesh.
+    static inline MeshTriangles s_Triangles;
 };
 
 } // namespace roadlet::engine
