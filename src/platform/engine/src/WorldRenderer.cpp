@@ -83,6 +83,11 @@ void WorldRenderer::drawCamera(Renderer& renderer, const Camera& camera, WorldRe
 
     m_Painter.paint(m_Batch, m_Projection, m_Clip, 5);
     const std::vector<Vertex>& painted = m_Painter.vertices();
+    // A run is never longer than the frame: room for the frame and half again, so a world that grows a
+    // little as the camera moves on does not allocate in the middle of a drive.
+    if (m_Run.capacity() < painted.size()) {
+        m_Run.reserve(painted.size() + painted.size() / 2);
+    }
     for (const WorldPainter::Run& run : m_Painter.runs()) {
         m_Run.assign(painted.begin() + run.first, painted.begin() + run.first + run.count);
         flush(renderer, run.texture, stats);
