@@ -83,8 +83,7 @@ void BM_GarageDrawnFramePlainSdl(benchmark::State& state) {
         for (int i = 0; i < kRecordedFrames; ++i) {
             garage.step();
             // What the platform's drawing does, through the recorder.
-            recorder.beginFrame(engine::Color::hex(0x101820));
-            engine::renderUI(recorder);
+            engine::paintFrame(recorder);
             recorder.endFrame();
         }
         enginePicture = garage.renderer().readPixels();

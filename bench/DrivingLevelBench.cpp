@@ -96,9 +96,7 @@ void BM_DrivingDrawnFramePlainSdl(benchmark::State& state) {
         for (int i = 0; i < kRecordedFrames; ++i) {
             driven.step();
             // What the platform's drawing does, through the recorder.
-            recorder.beginFrame(engine::Color::hex(0x101820));
-            engine::renderWorld(recorder);
-            engine::renderUI(recorder);
+            engine::paintFrame(recorder);
             recorder.endFrame();
         }
         enginePicture = renderer.readPixels();

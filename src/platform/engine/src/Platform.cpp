@@ -97,11 +97,15 @@ void Platform::attachToEngine() {
     }
 }
 
+void paintFrame(Renderer& renderer) {
+    renderer.beginFrame(Color::hex(0x101820));
+    renderWorld(renderer);
+    renderUI(renderer);
+}
+
 void Platform::draw() {
     Renderer& r = *m_Impl->renderer;
-    r.beginFrame(Color::hex(0x101820));
-    renderWorld(r);
-    renderUI(r);
+    paintFrame(r);
     if (!m_Impl->pendingShot.empty()) {
         m_Impl->pendingShotDone = r.screenshot(m_Impl->pendingShot);
         m_Impl->pendingShot.clear();

@@ -81,4 +81,8 @@ struct WorldRenderStats {
 // drawn before the UI. See src/WorldRenderer.h for the order and clipping.
 WorldRenderStats renderWorld(Renderer& renderer);
 
+// What every drawn frame holds, as the platform draws it: a new frame cleared, the world through its
+// cameras, the UI on top (the caller ends the frame).
+void paintFrame(Renderer& renderer);
+
 } // namespace roadlet::engine
