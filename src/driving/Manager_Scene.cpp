@@ -68,7 +68,14 @@ void Manager_Scene::ChangeScene(SceneType type, std::function<void()> callback) 
 void Manager_Scene::EnterGameFromGarage() {
     Manager_Scene* scenes = live();
     if (scenes == nullptr) {
-        scenes = engine::GameObject::create("Manager_Scene")->addComponent<Manager_Scene>();
+        engine::GameObject* holder = engine::GameObject::create("Manager_Scene");
+        // It lives with the garage: the start-up scene that may still be the active one goes away.
+        if (Menu* garage = Menu::instance) {
+            if (engine::Scene* scene = garage->gameObject()->scene()) {
+                engine::SceneManager::moveGameObjectToScene(holder, scene);
+            }
+        }
+        scenes = holder->addComponent<Manager_Scene>();
     }
     scenes->ChangeScene(SceneType::game, [scenes] {
         if (BlackBg* cover = BlackBg::Instance) {

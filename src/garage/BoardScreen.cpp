@@ -230,9 +230,14 @@ void buildGuide(Menu& menu, Transform* screen) {
     Image* veil = uiPicture(mask, "ui/white_128");
     veil->raycastTarget = false;
     veil->color = Color(0.04f, 0.06f, 0.12f, 0.62f);
-    // First child: where the merge step lifts the two cars to be merged.
-    GameObject* lifted = uiNode(&mask->transform(), "GuideCars", {}, {720, 1280});
-    lifted->rectTransform()->stretchToParent();
+    // First child: where the merge step lifts the two cars to be merged, laid out as the board's
+    // own layer, so a lifted car keeps its place in board units (its merge hints find it there).
+    GameObject* lifted = GameObject::createUI("GuideCars", &mask->transform());
+    lifted->rectTransform()->setAnchors({0, 0}, {0, 0});
+    lifted->rectTransform()->setPivot({0, 0});
+    lifted->rectTransform()->setAnchoredPosition({0, 0});
+    lifted->rectTransform()->setSizeDelta({1080, 1920});
+    lifted->transform().setLocalScale({kBoardScale, kBoardScale, 1.0f});
     struct Step {
         const char* text;
         Vector2 at;
