@@ -213,9 +213,13 @@ void Menu::OpenOffLineGoldincome() {
     m_LastSettlement = TimeAwaySettlement::settle(rate);
     if (G::needShowOffLineGoldincome) {
         ++m_OfflinePanelRequests;
-        // The offline panel gets the paid gold to show once it exists; until then the request is logged.
-        UIPanelManager::Show<UIPanel>(kOfflinePanel);
+        UIPanel* panel = UIPanelManager::Show<UIPanel>(kOfflinePanel);
         G::needShowOffLineGoldincome = false;
+        if (panel == nullptr) {
+            // Closing the offline panel restarts the offline clock; with no panel to close, the
+            // payment is over here, or the next return would pay the same time again.
+            G::setLastOffLineStartSecond(G::curTimeSecond());
+        }
     }
 }
 
@@ -382,6 +386,9 @@ void Menu::updateNewbieGuide(int step) {
     }
     newbieMask->setActive(true);
     if (step == G::GUIDE_PLAY) {
+        if (addComppseEleBtn != nullptr) {
+            putBack(addComppseEleBtn->transform(), bottomActionLayer);
+        }
         if (playBtn != nullptr) {
             // Above the mask, under the hand and the texts.
             playBtn->transform()->setParent(mask, true);
