@@ -66,6 +66,22 @@ TEST_F(GarageScreenSession, ANewPlayerDrivesFirstThenTheGuideLeadsThroughBuyingA
     EXPECT_EQ(roadlet::engine::GameObject::find("BlackBg"), nullptr);
 }
 
+TEST_F(GarageScreenSession, TheBlackCoverHidesTheGarageUntilTheFirstLevelIsThere) {
+    TearDown();
+    startGame("MenuScene", 5);
+    using roadlet::engine::GameObject;
+    // The garage scene is there, its switch into the driving mode on the way.
+    GameObject* cover = GameObject::find("BlackBg");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->activeInHierarchy());
+    EXPECT_EQ(cover->transform().parent()->children().back(), &cover->transform()) << "over everything";
+    ASSERT_EQ(runner->runText(
+                  "expect scenes.active == MenuScene\nwait 2.5\nexpect scenes.active == RoadletScene\n"),
+              0)
+        << runner->lastMessage();
+    EXPECT_EQ(GameObject::find("BlackBg"), nullptr);
+}
+
 // Time away from the game, paid 0.7 s after the garage of the next start is there (while the first
 // level shows): half the board's rate (100 a second for a car of level 1), for at most two hours,
 // the offline panel asked for past a minute.
