@@ -5,7 +5,6 @@
 #include "ads/TarvoInterstitialAd.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
-#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -368,7 +367,8 @@ void Menu::updateNewbieGuide(int step) {
         }
     }
     engine::Transform* mask = newbieMask != nullptr ? &newbieMask->transform() : nullptr;
-    if (step == G::GUIDE_FINISHED || step < G::GUIDE_FINISHED || step > G::GUIDE_MERGE || mask == nullptr) {
+    // Finished (or a step the guide does not have): nothing of it shows.
+    if (step < G::GUIDE_PLAY || step > G::GUIDE_MERGE || mask == nullptr) {
         if (playBtn != nullptr) {
             putBack(playBtn->transform(), centerActionLayer);
         }
