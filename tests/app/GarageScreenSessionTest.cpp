@@ -4,6 +4,7 @@
 
 #include "GameSession.h"
 
+#include "garage/Auto.h"
 #include "state/BigInteger.h"
 #include "state/G.h"
 
@@ -180,6 +181,45 @@ TEST_F(GarageScreenSession, AnEmptyBoardEarnsNothingWhileAway) {
         expect board.offline.away >= 100
         expect board.offline.paid == 0
         expect board.offline.panelRequests == 1
+    )"),
+              0)
+        << runner->lastMessage();
+}
+
+// The automatic merge stops while the player drives and goes on at home while time is left. (The
+// panel that sells it comes later; the test buys the time as that panel will.)
+TEST_F(GarageScreenSession, TheAutoMergeStopsForTheDriveAndGoesOnAtHome) {
+    ASSERT_EQ(runner->runText(std::string(kIntoTheLevel) + R"(
+        tap GarageButton
+        wait 1.5
+        tap BuyButton
+        tap BuyButton
+        tap BuyButton
+        expect board.cars == 4
+        expect board.auto.armed == false
+    )"),
+              0)
+        << runner->lastMessage();
+    roadlet::Auto::AddTime();
+    roadlet::Auto::AddTime();
+    ASSERT_EQ(runner->runText(R"(
+        expect board.auto.active == true
+        expect board.auto.armed == false
+        tap PlayButton
+        wait 2
+        expect scenes.active == RoadletScene
+        expect board.auto.armed == false
+        expect board.cars == 4
+        tap GarageButton
+        wait 0.5
+        expect board.auto.armed == true
+        expect board.auto.leftTime > 100
+        wait 3.5
+        expect board.cars <= 2
+        clock +200
+        wait 2
+        expect board.auto.active == false
+        expect board.auto.armed == false
     )"),
               0)
         << runner->lastMessage();
