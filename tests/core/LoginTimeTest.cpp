@@ -72,12 +72,13 @@ TEST_F(LoginDays, CountOneDayPerCalendarDayAroundTheSevenDayCycle) {
     std::vector<int> cycle;
     std::vector<bool> taken;
     for (unsigned d = 20; d <= 28; ++d) {
-        MLoginTime& login = playOn(at(2026, 12, d, 8));
-        cycle.push_back(login.days);
-        taken.push_back(login.isGotReward);
-        MLoginTime& again = playOn(at(2026, 12, d, 22));
-        EXPECT_TRUE(again.isGotReward) << "the same day again, day " << d;
-        EXPECT_EQ(again.days, login.days);
+        // Each run is a fresh tracker: keep what the morning's said before the evening's starts.
+        MLoginTime& morning = playOn(at(2026, 12, d, 8));
+        cycle.push_back(morning.days);
+        taken.push_back(morning.isGotReward);
+        MLoginTime& evening = playOn(at(2026, 12, d, 22));
+        EXPECT_TRUE(evening.isGotReward) << "the same day again, day " << d;
+        EXPECT_EQ(evening.days, cycle.back());
     }
     EXPECT_EQ(cycle, (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 1, 2}));
     // A new day's reward is open, except where the cycle wraps to 0: that is not past the day whose
