@@ -3,6 +3,7 @@
 // the host's ad dialog.
 
 #include "GameScenes.h"
+#include "PanelTable.h"
 #include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
@@ -138,6 +139,7 @@ void buildMenuScene(SceneContext& context) {
     Menu::s_StartDriving = [] { enterDriving(); };
     // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
     buildHud(context.ui());
+    buildPanelTable(context);
     context.addDumpSection("board", boardSection);
     context.addDumpSection("player", playerSection);
     context.addTargetForm("cell", cellPoint);

@@ -39,6 +39,8 @@ public:
         // UITouchTutorial and UIMenuBtnLayer.
         bool touchTutorialVisible = false;
         bool menuBtnLayerVisible = false;
+        // The hand on the menu layer's garage button.
+        bool tutorialHandVisible = false;
         // The option button of the result panels.
         bool optionButtonVisible = false;
         // UILevelTip.
@@ -74,6 +76,7 @@ public:
     static void setTouchTutorialVisible(bool visible);
     static bool touchTutorialShowing();
     static void setMenuBtnLayerVisible(bool visible);
+    static void setTutorialHandVisible(bool visible);
     // ---- UILevelTip
     static void initLevelTip();
     // `level` is 0-based; the tip shows "LEVEL " + (level + 1).
