@@ -161,10 +161,10 @@ Prefab revivePanel() {
                       Transform* body = &root.transform();
                       frame(root, {620, 860})->text = "CRASHED!";
                       auto* panel = root.addComponent<RevivePanel>();
-                      panel->m_Heart = heart(body, {0, 232});
-                      inkLabel(body, "Question", {0, 112}, {540, 48}, 38, "KEEP DELIVERING?");
+                      panel->m_Heart = heart(body, {0, 250});
+                      inkLabel(body, "Question", {0, 136}, {540, 48}, 38, "KEEP DELIVERING?");
                       // The delivery so far: a cell a parcel, as on the driving screen's bar.
-                      GameObject* cells = uiNode(body, "Deliveries", {0, 36}, {380, 76});
+                      GameObject* cells = uiNode(body, "Deliveries", {0, 64}, {380, 76});
                       uiPicture(cells, "ui/counter_bg");
                       panel->m_ProgressOn = Resources::loadSprite("ui/hud_storage_on");
                       panel->m_ProgressOff = Resources::loadSprite("ui/hud_storage_off");
@@ -174,12 +174,12 @@ Prefab revivePanel() {
                           cell->setName("Cell" + std::to_string(i));
                           panel->m_ProgressImages.push_back(uiPicture(cell, "ui/hud_storage_off"));
                       }
-                      GameObject* prize = uiNode(body, "Prize", {0, -40}, {300, 56});
+                      GameObject* prize = uiNode(body, "Prize", {0, -8}, {300, 56});
                       icon(&prize->transform(), "Icon", "ui/icon_diamond@2x", {-60, 0}, 64);
                       panel->m_GetDiamondText =
                           uiLabel(uiNode(&prize->transform(), "Count", {30, 0}, {120, 50}), 44,
                                   Color::hex(0x55c8ff), 3.0f);
-                      reviveTimer(*panel, body, "ReviveVideoButton", "REVIVE +10s", "ReviveNoThanks", -122);
+                      reviveTimer(*panel, body, "ReviveVideoButton", "REVIVE +10s", "ReviveNoThanks", -86);
                   }};
 }
 
