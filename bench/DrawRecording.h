@@ -4,6 +4,8 @@
 
 #include "engine/Renderer.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,8 @@ namespace roadlet::bench {
 struct DrawCall {
     enum class Kind { Texture, Triangles, Fill, Text, PushClip, PopClip };
     Kind kind = Kind::Fill;
-    // Texture and Triangles: the picture's asset path (empty for flat-coloured triangles).
+    // Texture and Triangles: the picture's asset path, or "memory/ID" for pixels made in memory
+    // (empty for flat-coloured triangles).
     std::string picture;
     engine::ScreenRect src;
     engine::ScreenRect dst; // also the clip and the filled rectangle
@@ -26,9 +29,18 @@ struct DrawCall {
     engine::TextStyle style;
 };
 
+// A picture the engine made in memory (no file to load it from): its pixels, taken once.
+struct MemoryPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // rows from the top
+};
+
 struct RecordedFrame {
     engine::Color clear;
     std::vector<DrawCall> calls;
 };
+
+using MemoryPictures = std::map<std::string, MemoryPicture>;
 
 } // namespace roadlet::bench

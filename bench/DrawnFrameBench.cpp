@@ -76,6 +76,7 @@ BENCHMARK(BM_GarageDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GarageDrawnFramePlainSdl(benchmark::State& state) {
     std::vector<bench::RecordedFrame> recorded;
+    bench::MemoryPictures memory;
     std::vector<std::uint8_t> enginePicture;
     {
         testing::DrawnGarage garage(assets());
@@ -88,13 +89,14 @@ void BM_GarageDrawnFramePlainSdl(benchmark::State& state) {
         }
         enginePicture = garage.renderer().readPixels();
         recorded = recorder.frames();
+        memory = recorder.memoryPictures();
     }
-    bench::PlainSdlReplay plain(recorded, assets(), 720, 1280);
+    bench::PlainSdlReplay plain(recorded, memory, assets(), 720, 1280);
     if (!plain.error().empty()) {
         state.SkipWithError(plain.error().c_str());
         return;
     }
-    const double plainSeconds = plain.measure(state, enginePicture, 720, 1280);
+    const double plainSeconds = plain.measure(state, enginePicture, 720, 1280, "garage");
     if (g_EngineFrameSeconds > 0.0) {
         state.counters["engine_over_plain"] = g_EngineFrameSeconds / plainSeconds;
         state.counters["engine_draw_over_plain"] = g_EngineDrawSeconds / plainSeconds;

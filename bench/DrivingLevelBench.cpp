@@ -8,13 +8,16 @@
 //     call, replayed with SDL alone); `engine_over_plain` is the drawn frame's time over its own
 //     when the drawn-frame benchmark ran before it, `differing_pixels` how many pixels of its
 //     picture differ from the engine's (tolerance 8 of 255 a channel);
-//   - BM_DrivingWholeLevel: the level raced from the first touch until it is decided, undrawn
-//     (held all along, the car runs into the traffic: `won` 0); `times_real_time` is the game time
-//     it covers over the time it took, `game_seconds` how long the race lasted.
+//   - BM_DrivingWholeLevel: the level played by the level bot from the first touch to the delivery,
+//     undrawn (`won`: the share of runs it won, 1); `times_real_time` is the game time it covers over
+//     the time it took, the bot's looking ahead included; `game_seconds` how long the race lasted.
 
 #include "PlainSdlReplay.h"
 #include "RecordingRenderer.h"
 #include "support/DrivenLevel.h"
+
+#include "LevelBot.h"
+#include "engine/Input.h"
 
 #include "engine/DataFolder.h"
 #include "engine/Renderer.h"
@@ -80,6 +83,7 @@ BENCHMARK(BM_DrivingDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(kRaci
 
 void BM_DrivingDrawnFramePlainSdl(benchmark::State& state) {
     std::vector<bench::RecordedFrame> recorded;
+    bench::MemoryPictures memory;
     std::vector<std::uint8_t> enginePicture;
     {
         DrivenLevel driven(assets());
@@ -101,13 +105,14 @@ void BM_DrivingDrawnFramePlainSdl(benchmark::State& state) {
         }
         enginePicture = renderer.readPixels();
         recorded = recorder.frames();
+        memory = recorder.memoryPictures();
     }
-    bench::PlainSdlReplay plain(recorded, assets(), kWidth, kHeight);
+    bench::PlainSdlReplay plain(recorded, memory, assets(), kWidth, kHeight);
     if (!plain.error().empty()) {
         state.SkipWithError(plain.error().c_str());
         return;
     }
-    const double plainSeconds = plain.measure(state, enginePicture, kWidth, kHeight);
+    const double plainSeconds = plain.measure(state, enginePicture, kWidth, kHeight, "driving");
     if (g_EngineFrameSeconds > 0.0) {
         state.counters["engine_over_plain"] = g_EngineFrameSeconds / plainSeconds;
     }
@@ -116,27 +121,34 @@ BENCHMARK(BM_DrivingDrawnFramePlainSdl)->Unit(benchmark::kMillisecond);
 
 void BM_DrivingWholeLevel(benchmark::State& state) {
     double wallSeconds = 0.0;
-    int frames = 0;
+    double gameSeconds = 0.0;
     int won = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto driven = std::make_unique<DrivenLevel>(assets());
+        // The level bot takes the finger from here, as a player would: it lets go before a crossing
+        // it cannot smash through and holds again once the way is clear.
+        engine::Input::releaseAt(DrivenLevel::kTouch);
+        app::LevelBot bot;
         state.ResumeTiming();
         Clock::time_point start = Clock::now();
-        // Held to the end: a minute and a half of game time at most.
-        for (int i = 0; i < 45 * 90 && !DrivenLevel::level().finish(); ++i) {
-            driven->step();
-            ++frames;
-        }
+        // Two minutes of game time at most; the level asks for less.
+        const bool played =
+            bot.play([&driven] { driven->step(); }, DrivenLevel::kFrameTime, 120.0, DrivenLevel::kTouch);
         wallSeconds += seconds(Clock::now() - start);
         state.PauseTiming();
-        won += DrivenLevel::level().m_LevelFinishState == LevelFinishState::win ? 1 : 0;
+        if (!played || bot.attempts().empty()) {
+            state.SkipWithError("the bot found no level to drive");
+            break;
+        }
+        gameSeconds += bot.attempts().back().seconds;
+        won += bot.attempts().back().outcome == "win" ? 1 : 0;
         driven.reset();
         state.ResumeTiming();
     }
-    const double gameSeconds = frames * static_cast<double>(DrivenLevel::kFrameTime);
-    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
-    state.counters["won"] = won;
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["game_seconds"] = gameSeconds / runs;
+    state.counters["won"] = won / runs;
     state.counters["times_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
 BENCHMARK(BM_DrivingWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(3);

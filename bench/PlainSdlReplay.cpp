@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 namespace roadlet::bench {
 namespace {
@@ -40,9 +41,9 @@ void makeGray(SDL_Surface* s) {
 
 } // namespace
 
-PlainSdlReplay::PlainSdlReplay(const std::vector<RecordedFrame>& frames, const std::filesystem::path& assets,
-                               int width, int height)
-    : m_Assets(assets) {
+PlainSdlReplay::PlainSdlReplay(const std::vector<RecordedFrame>& frames, const MemoryPictures& memory,
+                               const std::filesystem::path& assets, int width, int height)
+    : m_Assets(assets), m_Memory(memory) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     m_Target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -155,6 +156,32 @@ void PlainSdlReplay::fail(const std::string& what) {
     }
 }
 
+// The picture as RGBA pixels: from the recording's memory pictures, or its file under the assets.
+SDL_Surface* PlainSdlReplay::loadSurface(const std::string& name) {
+    if (auto it = m_Memory.find(name); it != m_Memory.end()) {
+        const MemoryPicture& made = it->second;
+        SDL_Surface* rgba =
+            SDL_CreateRGBSurfaceWithFormat(0, made.width, made.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (rgba != nullptr && SDL_LockSurface(rgba) == 0) {
+            const auto row = static_cast<std::size_t>(made.width) * 4;
+            for (int y = 0; y < made.height; ++y) {
+                std::copy_n(made.rgba.data() + static_cast<std::size_t>(y) * row, row,
+                            static_cast<std::uint8_t*>(rgba->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+            }
+            SDL_UnlockSurface(rgba);
+        }
+        return rgba;
+    }
+    SDL_Surface* loaded = IMG_Load((m_Assets / (name + ".png")).c_str());
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
 SDL_Texture* PlainSdlReplay::picture(const std::string& name, bool grayscale) {
     auto key = std::make_pair(name, grayscale);
     if (auto it = m_Pictures.find(key); it != m_Pictures.end()) {
@@ -163,16 +190,12 @@ SDL_Texture* PlainSdlReplay::picture(const std::string& name, bool grayscale) {
     SDL_Texture* texture = nullptr;
     if (name.empty()) {
         fail("a picture the recording could not name");
-    } else if (SDL_Surface* loaded = IMG_Load((m_Assets / (name + ".png")).c_str())) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba != nullptr) {
-            if (grayscale) {
-                makeGray(rgba);
-            }
-            texture = SDL_CreateTextureFromSurface(m_Renderer, rgba);
-            SDL_FreeSurface(rgba);
+    } else if (SDL_Surface* rgba = loadSurface(name)) {
+        if (grayscale) {
+            makeGray(rgba);
         }
+        texture = SDL_CreateTextureFromSurface(m_Renderer, rgba);
+        SDL_FreeSurface(rgba);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
@@ -340,10 +363,22 @@ std::vector<std::uint8_t> PlainSdlReplay::readPixels() {
 }
 
 double PlainSdlReplay::measure(benchmark::State& state, const std::vector<std::uint8_t>& enginePicture,
-                               int width, int height) {
+                               int width, int height, const std::string& name) {
     draw(m_Frames.size() - 1);
+    std::vector<std::uint8_t> plainPicture = readPixels();
+    std::vector<std::uint8_t> diff;
     const engine::ImageDifference difference =
-        engine::compareImages(width, height, enginePicture, readPixels(), 8);
+        engine::compareImages(width, height, enginePicture, plainPicture, 8, &diff);
+    // ROADLET_BENCH_PICTURES=FOLDER keeps both last frames and where they differ, to look at.
+    if (const char* folder = std::getenv("ROADLET_BENCH_PICTURES"); folder != nullptr && *folder != 0) {
+        const std::filesystem::path base = std::filesystem::path(folder) / name;
+        std::filesystem::create_directories(base.parent_path());
+        engine::writePng(base.string() + ".engine.png", width, height, enginePicture);
+        engine::writePng(base.string() + ".plain.png", width, height, plainPicture);
+        if (!diff.empty()) {
+            engine::writePng(base.string() + ".diff.png", width, height, diff);
+        }
+    }
     std::size_t frame = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -20,8 +20,9 @@ namespace roadlet::bench {
 
 class PlainSdlReplay {
 public:
-    PlainSdlReplay(const std::vector<RecordedFrame>& frames, const std::filesystem::path& assets, int width,
-                   int height);
+    // `memory`: the pixels of the pictures the engine made in memory, by their recorded names.
+    PlainSdlReplay(const std::vector<RecordedFrame>& frames, const MemoryPictures& memory,
+                   const std::filesystem::path& assets, int width, int height);
     ~PlainSdlReplay();
     PlainSdlReplay(const PlainSdlReplay&) = delete;
     PlainSdlReplay& operator=(const PlainSdlReplay&) = delete;
@@ -35,9 +36,10 @@ public:
     void draw(std::size_t frame);
     // The benchmark's loop: its frames drawn one after another, round and round. Sets the counters
     // `sdl_calls` and `differing_pixels` (its last frame against `enginePicture`, the engine's picture
-    // of the same frame) and gives the seconds a frame took.
+    // of the same frame) and gives the seconds a frame took. With ROADLET_BENCH_PICTURES=FOLDER set,
+    // both pictures and their difference are written there as NAME.engine/plain/diff.png.
     double measure(benchmark::State& state, const std::vector<std::uint8_t>& enginePicture, int width,
-                   int height);
+                   int height, const std::string& name);
     // The last frame drawn as RGB pixels, row by row from the top.
     std::vector<std::uint8_t> readPixels();
 
@@ -71,11 +73,13 @@ private:
 
     void fail(const std::string& what);
     SDL_Texture* picture(const std::string& name, bool grayscale);
+    SDL_Surface* loadSurface(const std::string& name);
     TTF_Font* font(const std::filesystem::path& file, int pixelSize, int outline);
     const TextImage* textImage(const DrawCall& call);
     void addText(Frame& frame, const DrawCall& call);
 
     std::filesystem::path m_Assets;
+    const MemoryPictures& m_Memory;
     SDL_Surface* m_Target = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::string m_Error;

@@ -1,5 +1,8 @@
 #include "RecordingRenderer.h"
 
+#include <string>
+#include <utility>
+
 namespace roadlet::bench {
 
 using engine::Color;
@@ -8,7 +11,15 @@ using engine::ScreenRect;
 const std::string& RecordingRenderer::nameOf(const engine::Texture& texture) {
     auto it = m_Names.find(texture.id());
     if (it == m_Names.end()) {
-        it = m_Names.emplace(texture.id(), m_NameOf(texture)).first;
+        std::string name = m_NameOf(texture);
+        MemoryPicture pixels;
+        if (name.empty() && texture.copyPixels(pixels.rgba)) {
+            name = "memory/" + std::to_string(texture.id());
+            pixels.width = texture.width();
+            pixels.height = texture.height();
+            m_Memory.emplace(name, std::move(pixels));
+        }
+        it = m_Names.emplace(texture.id(), std::move(name)).first;
     }
     return it->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A renderer that passes every call on to a real one and writes it down (see DrawRecording.h).
-// Pictures are named through `nameOf`, asked once per texture.
+// Pictures are named through `nameOf`, asked once per texture; one it cannot name (pixels made in
+// memory) is kept by its pixels as "memory/ID".
 
 #include "DrawRecording.h"
 
@@ -17,6 +18,8 @@ public:
 
     // The frames drawn so far, one per beginFrame.
     const std::vector<RecordedFrame>& frames() const { return m_Frames; }
+    // The pixels of the pictures made in memory that the frames drew.
+    const MemoryPictures& memoryPictures() const { return m_Memory; }
 
     int width() const override { return m_Real.width(); }
     int height() const override { return m_Real.height(); }
@@ -44,6 +47,7 @@ private:
     NameOf m_NameOf;
     std::unordered_map<std::uint64_t, std::string> m_Names;
     std::vector<RecordedFrame> m_Frames;
+    MemoryPictures m_Memory;
 };
 
 } // namespace roadlet::bench

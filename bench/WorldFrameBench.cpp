@@ -120,6 +120,7 @@ BENCHMARK(BM_WorldDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_WorldDrawnFramePlainSdl(benchmark::State& state) {
     std::vector<bench::RecordedFrame> recorded;
+    bench::MemoryPictures memory;
     std::vector<std::uint8_t> enginePicture;
     {
         DrivenWorld driven;
@@ -137,13 +138,14 @@ void BM_WorldDrawnFramePlainSdl(benchmark::State& state) {
         }
         enginePicture = driven.platform().renderer().readPixels();
         recorded = recorder.frames();
+        memory = recorder.memoryPictures();
     }
-    bench::PlainSdlReplay plain(recorded, assets(), kWidth, kHeight);
+    bench::PlainSdlReplay plain(recorded, memory, assets(), kWidth, kHeight);
     if (!plain.error().empty()) {
         state.SkipWithError(plain.error().c_str());
         return;
     }
-    const double plainSeconds = plain.measure(state, enginePicture, kWidth, kHeight);
+    const double plainSeconds = plain.measure(state, enginePicture, kWidth, kHeight, "world");
     if (g_EngineFrameSeconds > 0.0) {
         state.counters["engine_over_plain"] = g_EngineFrameSeconds / plainSeconds;
     }

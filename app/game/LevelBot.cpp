@@ -1,7 +1,5 @@
 #include "LevelBot.h"
 
-#include "GameApp.h"
-#include "PlaytestRunner.h"
 #include "driving/Enermy.h"
 #include "driving/EnermyTrain.h"
 #include "driving/Manager_Game.h"
@@ -313,16 +311,16 @@ void LevelBot::notePasses(float from, float to, Attempt& attempt) const {
     }
 }
 
-void LevelBot::play(PlaytestRunner& runner, double seconds, engine::Vector2 point) {
+bool LevelBot::play(const RunFrame& runFrame, float frameTime, double seconds, engine::Vector2 point) {
     Attempt attempt;
     Manager_Level* level = Manager_Level::live();
-    if (level == nullptr) {
-        runner.fail("bot: no level is being driven");
+    if (level == nullptr || frameTime <= 0.0f) {
+        return false;
     }
     attempt.level = level->level();
     m_SurveyedPath = nullptr;
     m_SpeedingUp = false;
-    int frames = static_cast<int>(std::lround(seconds / static_cast<double>(runner.app().frameTime())));
+    int frames = static_cast<int>(std::lround(seconds / static_cast<double>(frameTime)));
     double start = engine::Time::time();
     bool held = false;
     for (int i = 0; i < frames; ++i) {
@@ -348,7 +346,7 @@ void LevelBot::play(PlaytestRunner& runner, double seconds, engine::Vector2 poin
         for (const Vehicle& vehicle : m_Vehicles) {
             onRoad.push_back(vehicle.avatar && vehicle.avatar->m_WaitToReStart <= 0.0f);
         }
-        runner.runFrames(1);
+        runFrame();
         if (Player* after = Player::Instance.get(); after != nullptr && Manager_Level::live() == level) {
             for (std::size_t k = 0; k < m_Vehicles.size(); ++k) {
                 Avatar* avatar = m_Vehicles[k].avatar.get();
@@ -361,7 +359,7 @@ void LevelBot::play(PlaytestRunner& runner, double seconds, engine::Vector2 poin
     }
     if (held) {
         engine::Input::releaseAt(point);
-        runner.runFrames(1);
+        runFrame();
     }
     level = Manager_Level::live();
     attempt.outcome = level != nullptr ? outcomeWord(level->m_LevelFinishState) : "unFinish";
@@ -370,6 +368,7 @@ void LevelBot::play(PlaytestRunner& runner, double seconds, engine::Vector2 poin
     }
     attempt.seconds = static_cast<float>(engine::Time::time() - start);
     m_Attempts.push_back(attempt);
+    return true;
 }
 
 nlohmann::json LevelBot::toJson() const {

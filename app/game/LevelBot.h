@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,6 @@ class Avatar;
 } // namespace roadlet
 
 namespace roadlet::app {
-
-class PlaytestRunner;
 
 class LevelBot {
 public:
@@ -42,9 +41,13 @@ public:
         float loopDistance = 0.0f;
     };
 
-    // Plays the current attempt for at most `seconds` of game time, pressing at `point` (a place on
-    // the driving area that is no UI); stops when the attempt is finished.
-    void play(PlaytestRunner& runner, double seconds, engine::Vector2 point);
+    // Runs one frame of the game (the runner's frame in a script, a bare game frame elsewhere).
+    using RunFrame = std::function<void()>;
+
+    // Plays the current attempt for at most `seconds` of game time in frames of `frameTime`,
+    // pressing at `point` (a place on the driving area that is no UI); stops when the attempt is
+    // finished. False, playing nothing, when no level is being driven.
+    bool play(const RunFrame& runFrame, float frameTime, double seconds, engine::Vector2 point);
 
     const std::vector<Attempt>& attempts() const { return m_Attempts; }
     nlohmann::json toJson() const;

@@ -1,6 +1,7 @@
 // "RoadletScene": the driving mode, loaded on top of the garage. The playtest dump gains its
 // "driving" section.
 
+#include "GameApp.h"
 #include "GameScenes.h"
 #include "LevelBot.h"
 #include "PlaytestRunner.h"
@@ -136,7 +137,10 @@ void buildRoadletScene(SceneContext& context) {
         if (seconds < 0 || seconds > PlaytestRunner::kMaxWaitSeconds) {
             r.fail("bot: the time must be from 0 to a day");
         }
-        bot().play(r, seconds, r.targetPoint(kBotPoint));
+        const engine::Vector2 point = r.targetPoint(kBotPoint);
+        if (!bot().play([&r] { r.runFrames(1); }, r.app().frameTime(), seconds, point)) {
+            r.fail("bot: no level is being driven");
+        }
     });
 }
 

@@ -89,9 +89,10 @@ std::string configureStreet(GameObject& root, const ObjectSettings& s) {
     if (!path) {
         return problem;
     }
-    double width = 8, lanes = 2, pavement = 2;
+    double width = 8, lanes = 2, pavement = 2, leadIn = 0, leadOut = 0;
     if (!number(s, "width", 8, width, problem) || !number(s, "lanes", 2, lanes, problem) ||
-        !number(s, "pavement", 2, pavement, problem)) {
+        !number(s, "pavement", 2, pavement, problem) || !number(s, "leadIn", 0, leadIn, problem) ||
+        !number(s, "leadOut", 0, leadOut, problem)) {
         return problem;
     }
     bool kerb = s.flag("kerb", &problem).value_or(true);
@@ -101,7 +102,13 @@ std::string configureStreet(GameObject& root, const ObjectSettings& s) {
     if (width <= 0 || lanes < 1) {
         return "width and lanes must be positive";
     }
-    const engine::VertexPath line(*path, 0.5f);
+    if (leadIn < 0 || leadOut < 0 || leadIn > 1000 || leadOut > 1000) {
+        return "leadIn and leadOut are metres from 0 to 1000";
+    }
+    // The street runs on straight before and after the part its path covers (the player's road
+    // past its start and its end), so the camera never looks at the end of the asphalt.
+    const engine::VertexPath line(
+        path->withStraightEnds(static_cast<float>(leadIn), static_cast<float>(leadOut)), 0.5f);
     const auto w = static_cast<float>(width);
     const float spacing = 2.0f;
 

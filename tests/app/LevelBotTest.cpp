@@ -1,5 +1,6 @@
-// The level bot drives every authored level of the game's own table with the slowest car, from
-// the garage's hand-over to the delivery, and wins each.
+// The level bot drives every authored level of the game's own table with the slowest and with the
+// fastest car, from the garage's hand-over to the delivery, and wins each: the traffic is timed so
+// that a level is neither impossible nor a straight run for any car the garage can make.
 
 #include "DrivingLevelSession.h"
 
@@ -10,9 +11,14 @@
 
 namespace {
 
-class LevelBotSession : public roadlet::testing::DrivingLevelSession {
+// The garage car driven: 1 (the slowest) or 28 (the fastest).
+class LevelBotSession : public roadlet::testing::DrivingLevelSession,
+                        public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override { startOnGarage(); }
+    void SetUp() override {
+        startOnGarage();
+        roadlet::G::setCurUseComposeEleLevel(GetParam());
+    }
 
     // The bot's record of the attempt it played at `level` (0-based).
     nlohmann::json playLevel(int level) {
@@ -31,7 +37,7 @@ std::string seconds(const nlohmann::json& value) {
     return text;
 }
 
-TEST_F(LevelBotSession, WinsEveryAuthoredLevel) {
+TEST_P(LevelBotSession, WinsEveryAuthoredLevel) {
     int levels = 0;
     {
         nlohmann::json first = playLevel(0);
@@ -45,12 +51,17 @@ TEST_F(LevelBotSession, WinsEveryAuthoredLevel) {
         nlohmann::json attempt = playLevel(level);
         ASSERT_FALSE(attempt.is_null()) << "level " << level + 1;
         EXPECT_EQ(attempt["level"], level);
-        EXPECT_EQ(attempt["outcome"], "win") << "level " << level + 1;
+        EXPECT_EQ(attempt["outcome"], "win") << "level " << level + 1 << ", car " << GetParam();
         table += "| " + std::to_string(level + 1) + " | " + attempt["outcome"].get<std::string>() + " | " +
                  seconds(attempt["timeLeft"]) + " | " + seconds(attempt["closestCall"]) + " | " +
                  std::to_string(attempt["smashed"].get<int>()) + " |\n";
     }
-    std::printf("%s", table.c_str());
+    std::printf("car %d\n%s", GetParam(), table.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cars, LevelBotSession, ::testing::Values(1, 28),
+                         [](const ::testing::TestParamInfo<int>& car) {
+                             return "car" + std::to_string(car.param);
+                         });
 
 } // namespace

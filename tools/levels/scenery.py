@@ -11,6 +11,7 @@ number, so the same design always gives the same file.
 import numpy as np
 
 import build
+import paths
 from build import PAVEMENT, RADIUS, ROAD_MARGIN, heading_at, right_normal, rot, round_pos
 
 LAMP_EVERY = 28.0
@@ -20,6 +21,9 @@ HOUSE_OFFSETS = (15.5, 21.0)
 # How close pieces may stand to each other, by pair of kinds.
 APART = {("Scenery/House", "Scenery/House"): 16.0, ("Scenery/House", "Scenery/Tree"): 9.5,
          ("Scenery/Tree", "Scenery/Tree"): 5.0}
+# How far the player's street runs on, straight, before its start and after its end (metres): the
+# camera looks back at the start and on past the delivery point, and sees road, not its end.
+LEAD = 40.0
 SHOP_CLEAR = 11.0
 GOODS_CLEAR = 4.0
 
@@ -56,8 +60,14 @@ def build_objects(plan):
     add("Scenery/Ground", centre, settings={"size": [float(size[0]), float(size[1])]}, label="ground")
 
     add("Road/Street", (0.0, 0.0), settings={"path": build.path_name(name), "width": build.STREET_WIDTH,
-                                              "lanes": 2, "pavement": PAVEMENT, "kerb": True},
+                                              "lanes": 2, "pavement": PAVEMENT, "kerb": True,
+                                              "leadIn": LEAD, "leadOut": LEAD},
         label="road")
+    # The player's street runs on straight past both ends of its path: nothing may stand there.
+    ends = []
+    for at, sign in ((0.0, -1.0), (plan.line.length, 1.0)):
+        p, d = plan.line.point_at(at), plan.line.direction_at(at)
+        ends.append((paths.Line([p, p + d * (sign * LEAD)], [d, d]), build.STREET_WIDTH / 2.0, "road"))
     for lp in plan.loops:
         street = lp.vehicle_names[0]
         if lp.kind == "car":
@@ -97,7 +107,7 @@ def build_objects(plan):
     placed = []  # (template, point)
 
     def free(template, p):
-        for line, half, kind in roads:
+        for line, half, kind in roads + ends:
             if line.distances_to(p)[0] <= half + clearance(template, kind):
                 return False
         if np.linalg.norm(p - shop) < SHOP_CLEAR + RADIUS[template]:

@@ -189,6 +189,34 @@ TEST(VertexPath, HandlesOnTheirAnchorsStillGiveADirection) {
     }
 }
 
+TEST(BezierPath, StraightEndsRunOnAlongTheEndsWithoutBendingTheCurve) {
+    // An S through three anchors, every handle derived: what a road file gives.
+    const BezierPath s = BezierPath::through({{0, 0, 0}, {10, 0, 20}, {0, 0, 40}}, false);
+    const BezierPath longer = s.withStraightEnds(20.0f, 30.0f);
+    ASSERT_EQ(longer.segmentCount(), s.segmentCount() + 2);
+    for (int i = 0; i < s.segmentCount(); ++i) {
+        for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            expectNear(longer.pointOnSegment(i + 1, t), s.pointOnSegment(i, t), 1e-4f);
+        }
+    }
+    // The pieces added are straight, as long as asked, and leave along the curve's own direction.
+    const Vector3 startDir = s.tangentOnSegment(0, 0.0f).normalized();
+    const Vector3 endDir = s.tangentOnSegment(s.segmentCount() - 1, 1.0f).normalized();
+    for (float t : {0.0f, 0.3f, 0.7f, 1.0f}) {
+        expectNear(longer.pointOnSegment(0, t), startDir * (-20.0f * (1.0f - t)), 1e-3f);
+        expectNear(longer.pointOnSegment(longer.segmentCount() - 1, t),
+                   Vector3{0, 0, 40} + endDir * (30.0f * t), 1e-3f);
+    }
+    EXPECT_NEAR(VertexPath(longer, 0.05f).length(), VertexPath(s, 0.05f).length() + 50.0f, 0.05f);
+}
+
+TEST(BezierPath, StraightEndsLeaveClosedPathsAndEmptyLengthsAlone) {
+    const BezierPath s = BezierPath::through({{0, 0, 0}, {10, 0, 20}, {0, 0, 40}}, false);
+    EXPECT_EQ(s.withStraightEnds(0.0f, -5.0f).segmentCount(), s.segmentCount());
+    EXPECT_EQ(s.withStraightEnds(0.0f, 10.0f).segmentCount(), s.segmentCount() + 1);
+    EXPECT_EQ(circle(5.0f).withStraightEnds(10.0f, 10.0f).segmentCount(), circle(5.0f).segmentCount());
+}
+
 TEST(BezierPath, ChangesRaiseTheVersionAndTellTheListenersUntilTheyLeave) {
     BezierPath path = line();
     int first = 0;

@@ -137,6 +137,42 @@ Vector3 BezierPath::tangentOnSegment(int i, float t) const {
     return (p1 - p0) * (3.0f * u * u) + (p2 - p1) * (6.0f * u * t) + (p3 - p2) * (3.0f * t * t);
 }
 
+BezierPath BezierPath::withStraightEnds(float before, float after) const {
+    const int n = static_cast<int>(m_Anchors.size());
+    if (m_Closed || n < 2 || (before <= 0.0f && after <= 0.0f)) {
+        return *this;
+    }
+    // The direction a path leaves an end in: along its handle, or toward the next point when the
+    // handle sits on the anchor.
+    auto direction = [](Vector3 from, Vector3 handle, Vector3 neighbour) {
+        Vector3 d = handle - from;
+        if (d.magnitude() < 1e-6f) {
+            d = neighbour - from;
+        }
+        return d.normalized();
+    };
+    std::vector<Anchor> anchors = m_Anchors;
+    // Both end anchors keep the handles they have now, whatever neighbour they get.
+    anchors.front().out = outHandle(0);
+    anchors.back().in = inHandle(n - 1);
+    if (before > 0.0f) {
+        const Vector3 start = m_Anchors.front().position;
+        const Vector3 back = direction(start, outHandle(0), m_Anchors[1].position) * -1.0f;
+        anchors.front().in = start + back * (before / 3.0f);
+        const Vector3 lead = start + back * before;
+        anchors.insert(anchors.begin(), Anchor{lead, std::nullopt, lead - back * (before / 3.0f)});
+    }
+    if (after > 0.0f) {
+        const Vector3 end = m_Anchors.back().position;
+        const Vector3 on =
+            direction(end, inHandle(n - 1), m_Anchors[static_cast<std::size_t>(n - 2)].position) * -1.0f;
+        anchors.back().out = end + on * (after / 3.0f);
+        const Vector3 tail = end + on * after;
+        anchors.push_back(Anchor{tail, tail - on * (after / 3.0f), std::nullopt});
+    }
+    return BezierPath(std::move(anchors), false);
+}
+
 void BezierPath::setAnchors(std::vector<Anchor> anchors) {
     m_Anchors = std::move(anchors);
     changed();

@@ -238,6 +238,26 @@ const std::filesystem::path& Texture::sourceFile() const {
     return none;
 }
 
+bool Texture::copyPixels(std::vector<std::uint8_t>&) const {
+    return false;
+}
+
+bool SurfaceTexture::copyPixels(std::vector<std::uint8_t>& rgba) const {
+    SDL_Surface* pixels = surface();
+    if (pixels == nullptr || SDL_LockSurface(pixels) != 0) {
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(pixels->w) * 4;
+    rgba.resize(row * static_cast<std::size_t>(pixels->h));
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        std::copy_n(from, row, rgba.data() + static_cast<std::size_t>(y) * row);
+    }
+    SDL_UnlockSurface(pixels);
+    return true;
+}
+
 SurfaceTexture::SurfaceTexture(SDL_Surface* surface) : m_Tried(true) {
     adopt(surface);
     if (m_Surface != nullptr) {

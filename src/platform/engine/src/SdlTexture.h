@@ -26,6 +26,7 @@ public:
     int width() const override { return m_Width; }
     int height() const override { return m_Height; }
     const std::filesystem::path& sourceFile() const override { return m_File; }
+    bool copyPixels(std::vector<std::uint8_t>& rgba) const override;
     // The pixels; null when the file cannot be read (said once in the log).
     SDL_Surface* surface() const;
     // The same pixels in grey (made on first use).

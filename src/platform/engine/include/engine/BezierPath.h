@@ -57,6 +57,11 @@ public:
     // The derivative along segment i at t (not normalised; zero where a handle sits on its anchor).
     Vector3 tangentOnSegment(int i, float t) const;
 
+    // The same curve with straight pieces `before` its start and `after` its end (in metres, along
+    // the tangents there), for a road that runs on past the part driven on; the segments it had
+    // keep their shape. A closed path, or a length of 0 or less, adds nothing at that end.
+    BezierPath withStraightEnds(float before, float after) const;
+
     void setAnchors(std::vector<Anchor> anchors);
     void setAnchor(int index, Anchor anchor);
     void setClosed(bool closed);

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace roadlet::engine {
 
@@ -39,6 +40,9 @@ public:
     // The picture file the pixels come from (an atlas page for the pictures packed into it); empty
     // for pixels made in memory.
     virtual const std::filesystem::path& sourceFile() const;
+    // The pixels as RGBA bytes, rows from the top (decoding the file if it has not been); false when
+    // they cannot be had.
+    virtual bool copyPixels(std::vector<std::uint8_t>& rgba) const;
 
 protected:
     Texture();
