@@ -80,6 +80,10 @@ void DrivingHud::initCountTime(float seconds) {
 }
 void DrivingHud::setCountTimeVisible(bool visible) {
     s_Shown.countTimeVisible = visible;
+    if (visible) {
+        // Showing the label makes it white again, so it can turn red again later.
+        s_Shown.countTimeRed = false;
+    }
     if (UI_CountTime* label = UI_CountTime::Instance) {
         visible ? label->Show() : label->Hide();
     }

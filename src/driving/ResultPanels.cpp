@@ -24,11 +24,17 @@ using namespace engine;
 constexpr std::uint32_t kInkSoft = 0x46506e;
 constexpr std::uint32_t kWinGold = 0xffd43b;
 
-// The cream frame with its ribbon; the ribbon's label is returned.
-Text* frame(GameObject& root, Vector2 size) {
+// The cream frame with its ribbon, a little below the middle so that the ribbon stays clear of
+// the count-down at the top of the driving screen. What the panel shows goes on `body`; the
+// ribbon's label is returned.
+constexpr float kFrameDrop = -44.0f;
+
+Text* frame(GameObject& root, Vector2 size, Transform*& body) {
     root.rectTransform()->setSizeDelta(size);
-    uiPicture(&root, "ui/panel_bg");
-    GameObject* ribbon = uiNode(&root.transform(), "Ribbon", {0, size.y * 0.5f - 6.0f}, {470, 104});
+    GameObject* frameObject = uiNode(&root.transform(), "Frame", {0, kFrameDrop}, size);
+    uiPicture(frameObject, "ui/panel_bg");
+    body = &frameObject->transform();
+    GameObject* ribbon = uiNode(body, "Ribbon", {0, size.y * 0.5f - 6.0f}, {470, 104});
     uiPicture(ribbon, "ui/panel_header");
     return uiLabel(uiNode(&ribbon->transform(), "Title", {0, 9}, {330, 66}), 52, Color::white(), 3.5f);
 }
@@ -126,8 +132,8 @@ void reviveTimer(ReviveCountdownPanel& panel, Transform* body, const char* video
 Prefab winPanel() {
     return Prefab{
         "WinPanel", true, true, [](GameObject& root) {
-            Transform* body = &root.transform();
-            Text* title = frame(root, {620, 860});
+            Transform* body = nullptr;
+            Text* title = frame(root, {620, 860}, body);
             Image* glow = uiPicture(uiNode(body, "Glow", {0, 218}, {420, 300}), "ui/glow");
             glow->color = Color::hex(0xffe27a, 0.7f);
             icon(body, "StarLeft", "ui/icon_star@2x", {-170, 250}, 88);
@@ -158,8 +164,8 @@ Prefab winPanel() {
 
 Prefab revivePanel() {
     return Prefab{"RevivePanel", true, true, [](GameObject& root) {
-                      Transform* body = &root.transform();
-                      frame(root, {620, 860})->text = "CRASHED!";
+                      Transform* body = nullptr;
+                      frame(root, {620, 860}, body)->text = "CRASHED!";
                       auto* panel = root.addComponent<RevivePanel>();
                       panel->m_Heart = heart(body, {0, 250});
                       inkLabel(body, "Question", {0, 136}, {540, 48}, 38, "KEEP DELIVERING?");
@@ -186,8 +192,8 @@ Prefab revivePanel() {
 Prefab noTimePanel() {
     return Prefab{
         "NoTimePanel", true, true, [](GameObject& root) {
-            Transform* body = &root.transform();
-            frame(root, {620, 860})->text = "TIME'S UP!";
+            Transform* body = nullptr;
+            frame(root, {620, 860}, body)->text = "TIME'S UP!";
             auto* panel = root.addComponent<NoTimePanel>();
             panel->m_Heart = heart(body, {0, 232});
             icon(body, "Clock", "ui/icon_clock@2x", {92, 170}, 96);
@@ -200,8 +206,8 @@ Prefab noTimePanel() {
 
 Prefab noOilPanel() {
     return Prefab{"NoOilPanel", true, true, [](GameObject& root) {
-                      Transform* body = &root.transform();
-                      frame(root, {620, 700})->text = "OUT OF GAS";
+                      Transform* body = nullptr;
+                      frame(root, {620, 700}, body)->text = "OUT OF GAS";
                       Image* glow = uiPicture(uiNode(body, "Glow", {0, 168}, {280, 240}), "ui/glow");
                       glow->color = Color::hex(0xffb199, 0.6f);
                       icon(body, "Fuel", "ui/icon_fuel@2x", {0, 168}, 150);
@@ -217,8 +223,8 @@ Prefab noOilPanel() {
 
 Prefab finishPanel() {
     return Prefab{"FinishPanel", true, true, [](GameObject& root) {
-                      Transform* body = &root.transform();
-                      Text* title = frame(root, {620, 760});
+                      Transform* body = nullptr;
+                      Text* title = frame(root, {620, 760}, body);
                       Image* glow = uiPicture(uiNode(body, "Glow", {0, 206}, {300, 240}), "ui/glow");
                       glow->color = Color::hex(0xb7c4d8, 0.6f);
                       icon(body, "Parcel", "ui/hud_storage_on", {0, 206}, 140);
@@ -237,8 +243,8 @@ Prefab finishPanel() {
 
 Prefab optionPanel() {
     return Prefab{"OptionPanel", true, true, [](GameObject& root) {
-                      Transform* body = &root.transform();
-                      frame(root, {560, 520})->text = "PAUSED";
+                      Transform* body = nullptr;
+                      frame(root, {560, 520}, body)->text = "PAUSED";
                       inkLabel(body, "Tip", {0, 128}, {480, 48}, 38, "TAKE A BREAK");
                       auto* panel = root.addComponent<OptionPanel>();
                       panel->m_ContinueBtn = button(body, "OptionContinueButton", "ui/button_green", {0, 10},

@@ -228,6 +228,12 @@ TEST_F(ResultPanels, AWatchedVideoRevivesWithTheTimeItsPanelGives) {
         float expected = c.crash ? before + 10.0f : 15.0f;
         EXPECT_NEAR(level().m_CountTime, expected, 0.5f);
         EXPECT_FALSE(DrivingHud::shown().tutorialHandVisible);
+        // The label shown white again turns red once half of the ten seconds after a revive are gone.
+        EXPECT_FALSE(DrivingHud::shown().countTimeRed);
+        seconds(level().m_CountTime - 5.2f);
+        EXPECT_FALSE(DrivingHud::shown().countTimeRed);
+        seconds(0.4f);
+        EXPECT_TRUE(DrivingHud::shown().countTimeRed);
         // The second failure of the attempt ends it on the finish panel.
         level().OnGameFail("Hit");
         seconds(1.5f);

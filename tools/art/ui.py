@@ -1447,13 +1447,12 @@ def i_home(d):
 
 
 def i_replay(d):
-    """A round arrow: try the level again."""
+    """A round arrow in white: try the level again (it sits on a green button)."""
     arc = "M47 23A17 17 0 1 0 49 40"
     d.add(path(arc, stroke=INK, sw=13))
-    d.add(path(arc, stroke="#7ee36b", sw=7))
+    d.add(path(arc, stroke="#ffffff", sw=7))
     head = rpoly([(37, 22), (55, 10), (56, 31)], 2.5)
-    d.add(shaded(d, head, "#46c14a", sw=3, hl=2, sh=2, light="#7ee36b", shade="#2c8f3b"))
-    d.add(path("M27 17Q21 19 18 25", stroke="#ffffff", sw=2.4, opacity=0.7))
+    d.add(shaded(d, head, "#ffffff", sw=3, hl=2, sh=2.5, light="#ffffff", shade="#cfd8e6"))
 
 
 def i_play(d):
