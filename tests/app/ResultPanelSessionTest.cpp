@@ -147,11 +147,15 @@ TEST_F(ResultPanelSession, ACrashRevivedByVideoThenASecondFailureReplayedFromThe
         expect panels.shown.0 == RevivePanel
         expect panels.top.reviveButton == true
         expect panels.top.noThanks == false
+        expect driving.timeLeft > 25.5
+        expect driving.timeLeft < 26.5
         video watched
         tap ReviveVideoButton
         wait 1
         expect panels.shown.0 missing
         expect driving.outcome == unFinish
+        expect driving.timeLeft > 35
+        expect driving.timeLeft < 36.1
         expect driving.countingDown == true
         expect driving.hud.countTime == true
         expect driving.revivesLeft == 0
