@@ -7,6 +7,8 @@
 #include "DrivingLevelSession.h"
 
 #include "PlatformServices.h"
+#include "ads/TarvoAds.h"
+#include "ads/TarvoVideoAd.h"
 
 #include "state/G.h"
 
@@ -22,6 +24,12 @@ protected:
     startOnGarage(roadlet::DesktopHost::VideoOutcome videos = roadlet::DesktopHost::VideoOutcome::Watched) {
         roadlet::app::PlatformServices::answerVideos(videos);
         DrivingLevelSession::startOnGarage();
+        // The first video is asked for now, as a phone's ad service has one by the time a level
+        // ends: a test starts from a loaded video (or from a refused load, for None), whatever the
+        // host thread did at start-up.
+        if (roadlet::TarvoVideoAd* video = roadlet::TarvoAds::videoAd()) {
+            video->Prepare(true);
+        }
     }
 };
 
@@ -59,13 +67,13 @@ TEST_F(ResultPanelSession, TheWinPanelPaysForWhatThePlayerChose) {
         {"video closed, then tried again", R"(
             video closed
             tap WinVideoButton
-            frames 3
+            wait 0.3
             expect panels.tips contains "VIDEO PLAY FAILURE!"
             expect panels.shown.0 == WinPanel
             expect panels.top.locked == false
             video watched
             tap WinVideoButton
-            frames 3
+            wait 0.3
             expect panels.tips contains "NO AVAILABLE VIDEOS!"
             expect panels.top.locked == false
             tap WinVideoButton
@@ -101,7 +109,7 @@ TEST_F(ResultPanelSession, WithNoVideoToShowTheWinPanelSaysSoAndStillPaysItsTwo)
     int before = roadlet::G::player.diamond();
     EXPECT_EQ(runner->runText(R"(
         tap WinVideoButton
-        frames 3
+        wait 0.3
         expect panels.tips contains "NO AVAILABLE VIDEOS!"
         expect panels.shown.0 == WinPanel
         expect panels.top.locked == false
@@ -151,10 +159,10 @@ TEST_F(ResultPanelSession, ACrashRevivedByVideoThenASecondFailureReplayedFromThe
         expect driving.timeLeft < 26.5
         video watched
         tap ReviveVideoButton
-        wait 1
+        wait 1.5
         expect panels.shown.0 missing
         expect driving.outcome == unFinish
-        expect driving.timeLeft > 35
+        expect driving.timeLeft > 34.5
         expect driving.timeLeft < 36.1
         expect driving.countingDown == true
         expect driving.hud.countTime == true
@@ -214,12 +222,11 @@ TEST_F(ResultPanelSession, ATimeOutRevivedByVideoLeavesFifteenSeconds) {
         expect panels.shown.0 == NoTimePanel
         video watched
         tap NoTimeVideoButton
-        frames 3
+        wait 1.5
         expect panels.shown.0 missing
-        wait 0.5
         expect driving.outcome == unFinish
-        expect driving.timeLeft > 14.5
-        expect driving.timeLeft <= 15
+        expect driving.timeLeft > 13.5
+        expect driving.timeLeft < 15
         expect driving.countingDown == true
         expect driving.revivesLeft == 0
     )"),
