@@ -260,6 +260,39 @@ TEST_F(ActionSteps, AStartWithinTheMinimumIntervalOfARunningActionIsIgnored) {
     }
 }
 
+TEST_F(ActionSteps, AJumpEndsOnReachingItsTimeTheOthersOnPassingIt) {
+    struct Row {
+        const char* name;
+        MActionCore* action;
+        int completedOnStep;
+    };
+    // A duration of exactly one step: the elapsed time equals it after the first step.
+    auto* jump = make<MJump>();
+    jump->DoAction(1.0f, 0.02f);
+    auto* run = make<MRun>();
+    run->DoAction(1.0f, 0.02f);
+    auto* move = make<MMove>();
+    move->DoAction(Vector3{1, 0, 0}, 0.02f);
+    auto* rotate = make<MRotate>();
+    rotate->DoAction(Vector3{0, 0, 10}, 0.02f);
+    const std::vector<Row> rows = {
+        {"jump", jump, 1}, {"run", run, 2}, {"move", move, 2}, {"rotate", rotate, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int completedOnStep = 0;
+        int step = 0;
+        row.action->OnComplete([&] { completedOnStep = step; });
+        for (step = 1; step <= 3; ++step) {
+            if (row.action->actionType() == ActionType::jump || row.action->actionType() == ActionType::run) {
+                row.action->Tick<float>();
+            } else {
+                row.action->Tick<Vector3>();
+            }
+        }
+        EXPECT_EQ(completedOnStep, row.completedOnStep);
+    }
+}
+
 TEST_F(ActionSteps, AnActionOfNoDurationEndsOnItsFirstStep) {
     int completions = 0;
     auto count = [&] { ++completions; };
