@@ -54,6 +54,7 @@ void MAction::Awake() {
 void MAction::FixedUpdate() {
     m_MoveOffset = engine::Vector3::zero();
     m_RotateOffset = engine::Vector3::zero();
+    m_Rotated = false;
     engine::Transform* trans = transform();
     // From the last to the first, so that finished actions can leave the list on the way. A
     // completion callback may start another kind, which joins at the end, behind this walk.
@@ -73,6 +74,7 @@ void MAction::FixedUpdate() {
                 break;
             case ActionType::rotate:
                 m_RotateOffset = m_Action->Tick<engine::Vector3>();
+                m_Rotated = true;
                 break;
             case ActionType::move:
                 m_MoveOffset += m_Action->Tick<engine::Vector3>();
@@ -98,7 +100,9 @@ void MAction::FixedUpdate() {
         body->setVelocity(engine::Vector3::zero());
         body->setAngularVelocity(0.0f);
     }
-    if (m_RotateOffset != engine::Vector3::zero()) {
+    // A turn gives absolute angles, so it applies whenever one played this step, angles of zero
+    // included (a turn back to straight ahead ends on them).
+    if (m_Rotated) {
         trans->setEulerAngles(m_RotateOffset);
     }
     if (m_MoveOffset != engine::Vector3::zero()) {

@@ -105,6 +105,8 @@ private:
     MActionCore* m_Action = nullptr;
     engine::Vector3 m_MoveOffset;
     engine::Vector3 m_RotateOffset;
+    // Whether a turn played this step (its angles apply even when they are all zero).
+    bool m_Rotated = false;
     bool m_BodyGoneLogged = false;
 };
 

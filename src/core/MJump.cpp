@@ -38,10 +38,14 @@ float MJump::StepValue() {
     m_CurrentActionTime += StepTime();
     const float t = m_CurrentActionTime;
     const float height = m_V0 * t - 0.5f * m_A * t * t;
-    const float rise = height - m_LastHeight;
+    float rise = height - m_LastHeight;
     m_CurrentHeight = height;
     m_LastHeight = height;
     if (m_CurrentActionTime >= m_ActionTime) {
+        // The last step lands the body where it took off. Steps rarely meet the jump's time exactly
+        // (fifty steps of 0.02 s come to 0.9999996 s), and the parabola past its end would drop the
+        // body below its start by the step's overshoot.
+        rise = -(height - rise);
         m_CurrentHeight = 0.0f;
         m_LastHeight = 0.0f;
         m_StartAction = false;

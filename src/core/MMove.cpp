@@ -41,11 +41,16 @@ engine::Vector3 MMove::StepVector() {
     m_Current = reached - m_Last;
     m_Last = reached;
     if (m_ActionTime < m_CurrentActionTime) {
-        m_Current = engine::Vector3::zero();
+        // The step past the time brings what is left of the way (next to nothing when the steps met
+        // the time; the whole last stretch when the time fell between two steps, or when the ease
+        // stops short of its end), so that a move always covers its displacement.
+        m_Current = m_Target - (m_Last - m_Current);
+        m_Last = m_Target;
         m_IsDone = true;
         m_StartAction = false;
+        const engine::Vector3 rest = m_Current;
         Complete();
-        return engine::Vector3::zero();
+        return rest;
     }
     return m_Current;
 }

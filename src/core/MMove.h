@@ -1,8 +1,9 @@
 #pragma once
 // A move by a displacement over a given time along the chosen ease. Each step gives the
 // displacement since the last step. The step on which the elapsed time first passes the duration
-// gives nothing and ends the move, so the steps add up to the eased displacement at the last step
-// that did not pass it (a move of no duration ends on its first step without moving).
+// ends the move with what is left of the way, so the steps always add up to the whole displacement
+// (next to nothing is left when the steps met the duration; a move of no duration makes the whole
+// way on its first step).
 
 #include "core/MActionCore.h"
 

@@ -1,5 +1,6 @@
 // The four physics-step actions stepped by hand, one Tick per fixed step of 0.02 s. Fifty steps of
-// 0.02 add up to 0.9999996 in single precision, so an action of one second ends on step 51.
+// 0.02 add up to 0.9999996 in single precision, so an action of one second ends on step 51, and
+// that last step lands a jump or a move exactly where it should end.
 #include "core/MActionCore.h"
 #include "core/MJump.h"
 #include "core/MMove.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace roadlet {
@@ -46,7 +48,7 @@ TEST_F(ActionSteps, AJumpFollowsItsParabolaAndEndsOnTheStepThatReachesItsTime) {
     // Height 2 over 1 s: h(t) = 8t − 8t².
     const std::vector<Row> rows = {
         {1, 0.1568f, true}, {10, 1.28f, true}, {25, 2.0f, true},
-        {45, 0.72f, true},  {50, 0.0f, true},  {51, -0.1632f, false},
+        {45, 0.72f, true},  {50, 0.0f, true},  {51, 0.0f, false},
     };
     auto* jump = make<MJump>();
     int completions = 0;
@@ -72,6 +74,35 @@ TEST_F(ActionSteps, AJumpFollowsItsParabolaAndEndsOnTheStepThatReachesItsTime) {
     EXPECT_TRUE(jump->isDone());
     EXPECT_FLOAT_EQ(jump->currentHeight(), 0.0f);
     EXPECT_FLOAT_EQ(jump->Tick<float>(), 0.0f) << "a finished jump gives nothing";
+}
+
+TEST_F(ActionSteps, JumpsAndMovesEndExactlyWhereTheyShouldWhateverTheirTime) {
+    struct Row {
+        float amount;
+        float time;
+    };
+    // Times the steps meet (nearly) and times that fall between two steps.
+    const std::vector<Row> rows = {{2, 1.0f}, {1, 0.1f}, {1, 0.05f}, {3, 0.37f}, {1, 0.5f}, {0.5f, 0.013f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.amount << " over " << row.time << " s");
+        auto* jump = make<MJump>();
+        jump->DoAction(row.amount, row.time);
+        auto* move = make<MMove>();
+        move->SetEase(ActionEase::OutBounce)->DoAction(Vector3{row.amount, 0.0f, -row.amount}, row.time);
+        float height = 0.0f;
+        float highest = 0.0f;
+        Vector3 moved;
+        for (int step = 0; step < 200 && (jump->isPlaying() || move->isPlaying()); ++step) {
+            height += jump->Tick<float>();
+            highest = std::max(highest, height);
+            moved += move->Tick<Vector3>();
+        }
+        EXPECT_FALSE(jump->isPlaying());
+        EXPECT_FALSE(move->isPlaying());
+        EXPECT_NEAR(height, 0.0f, 1e-5f) << "the jump lands where it took off";
+        EXPECT_LE(highest, row.amount + 1e-4f);
+        testing::expectNear(moved, {row.amount, 0.0f, -row.amount}, 1e-5f);
+    }
 }
 
 TEST_F(ActionSteps, ARunRampsItsSpeedOnceAndThenKeepsIt) {
@@ -129,7 +160,9 @@ TEST_F(ActionSteps, AMoveAddsUpToItsEasedDisplacementAndEndsWithAnEmptyStep) {
         }
         testing::expectNear(summed, {row.atEnd, 0.0f, 0.0f}, 2e-4f);
         EXPECT_TRUE(move->isPlaying());
-        EXPECT_EQ(move->Tick<Vector3>(), Vector3::zero()) << "step 51 passes the time";
+        // Step 51 passes the time and brings what the ease left of the way: next to nothing.
+        summed += move->Tick<Vector3>();
+        testing::expectNear(summed, {10.0f, 0.0f, 0.0f}, 1e-5f);
         EXPECT_TRUE(move->isDone());
         EXPECT_FALSE(move->isPlaying());
         EXPECT_EQ(completions, 1);
@@ -310,7 +343,7 @@ TEST_F(ActionSteps, AnActionOfNoDurationEndsOnItsFirstStep) {
 
     auto* move = make<MMove>();
     move->DoAction(Vector3{10, 0, 0}, 0.0f)->OnComplete(count);
-    EXPECT_EQ(move->Tick<Vector3>(), Vector3::zero()) << "passes its time before moving";
+    EXPECT_EQ(move->Tick<Vector3>(), (Vector3{10, 0, 0})) << "moved the whole way at once";
     EXPECT_TRUE(move->isDone());
 
     auto* rotate = make<MRotate>();

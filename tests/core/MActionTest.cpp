@@ -77,8 +77,8 @@ TEST_F(MActionOnABody, AJumpLiftsTheBodyAlongItsUpAndASecondJumpPlaysLikeTheFirs
         testing::expectNear(action->transform()->position(), start);
         EXPECT_TRUE(action->isPlaying());
         steps(1);
-        // The last step still gives its fall, below the start (t = 1.02).
-        testing::expectNear(action->transform()->position(), start + Vector3{0, -0.1632f, 0});
+        // The last step (t = 1.02) lands it on its start, not below it.
+        testing::expectNear(action->transform()->position(), start);
         EXPECT_FALSE(action->isPlaying());
         EXPECT_TRUE(action->actions().empty()) << "a finished jump leaves the list";
     }
@@ -124,6 +124,15 @@ TEST_F(MActionOnABody, ARotateTurnsTheBodyToItsAngles) {
     testing::expectNear(action->transform()->eulerAngles(), {0, 60, 0}, 1e-2f);
     steps(26);
     testing::expectNear(action->transform()->eulerAngles(), {0, 90, 0}, 1e-2f);
+}
+
+TEST_F(MActionOnABody, ATurnBackToZeroEndsOnZero) {
+    MAction* action = make({.rotate = kOn});
+    action->transform()->setEulerAngles({0, 90, 0});
+    action->DoRotate(Vector3{0, -90, 0}, 1.0f);
+    steps(51);
+    EXPECT_FALSE(action->isPlaying());
+    testing::expectNear(action->transform()->eulerAngles(), {0, 0, 0}, 1e-3f);
 }
 
 TEST_F(MActionOnABody, TurningToAnAngleTakesTheShorterWay) {
@@ -209,8 +218,9 @@ TEST_F(MActionOnABody, ACallbackMayStartAnotherKindMidStep) {
     ASSERT_NE(action->moveAction(), nullptr);
     EXPECT_TRUE(action->moveAction()->isPlaying());
     steps(30);
-    // Twenty-five steps make 0.50000006 s: the move ends at step 24 of 25, at 24/25 of the way.
-    EXPECT_NEAR(action->transform()->position().x, 0.96f, 1e-4f);
+    // Twenty-five steps make 0.50000006 s, past the move's time: that step still brings the rest of
+    // the way, so the move ends on its whole displacement.
+    EXPECT_NEAR(action->transform()->position().x, 1.0f, 1e-4f);
     EXPECT_FALSE(action->isPlaying());
 }
 
