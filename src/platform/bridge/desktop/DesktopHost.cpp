@@ -151,6 +151,27 @@ std::vector<DesktopScreenCommand> DesktopHost::takeScreenCommands() {
     return out;
 }
 
+void DesktopHost::answerVideosFromNow(VideoOutcome outcome) {
+    setVideoOutcome(outcome);
+    post([this, outcome] {
+        std::vector<int> reload;
+        for (auto& [slot, s] : m_Slots) {
+            if (s.kind != DesktopAdKind::Video) {
+                continue;
+            }
+            if (outcome == VideoOutcome::None) {
+                s.loaded = false;
+                s.fillError = kNoFillCode;
+            } else if (!s.loaded) {
+                reload.push_back(slot);
+            }
+        }
+        for (int slot : reload) {
+            doLoad(slot);
+        }
+    });
+}
+
 void DesktopHost::load(int slot) {
     post([this, slot] { doLoad(slot); });
 }

@@ -77,6 +77,11 @@ public:
     void playerAnsweredRating(bool rated);
 
     void setVideoOutcome(VideoOutcome outcome) { m_VideoOutcome.store(outcome); }
+    // The same, for the videos the service holds already too: with None a video loaded before is
+    // dropped (the next show answers no fill); otherwise a video not loaded (refused while videos
+    // were unavailable) is loaded again now and answers playable. What a script says then holds from
+    // its next frame, whatever the host thread answered before.
+    void answerVideosFromNow(VideoOutcome outcome);
     VideoOutcome videoOutcome() const { return m_VideoOutcome.load(); }
 
     // An answer given as a faulty SDK might (twice, late, out of turn): handed to the slot's
