@@ -8,6 +8,8 @@
 #   debug   the debug build (warnings as errors) and every test
 #   asan    the address + undefined-behaviour sanitizer build and every test
 #   tsan    the thread-sanitizer build of the engine and its tests
+#   web     the browser build, played in headless Chromium and compared with the desktop
+#           (scripts/web/test.sh)
 #
 # With arguments it builds the debug preset and passes them to its ctest, for example
 #   scripts/test.sh -R KeyValueStore
@@ -122,6 +124,7 @@ part tools tools_check
 part debug preset_suite debug
 part asan preset_suite asan
 part tsan tsan_suite
+part web scripts/web/test.sh
 
 printf '\n======== summary (%d jobs, %ds in all)\n' "$jobs" "$SECONDS"
 printf '%s\n' "${summary[@]}"
