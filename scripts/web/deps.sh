@@ -9,9 +9,10 @@
 # The folder is ${XDG_CACHE_HOME:-~/.cache}/roadlet-web/<key>, where the key hashes the source
 # packages' versions, the Emscripten version and this recipe, so only a new machine (or a new
 # version of any of them) builds them again. Sources come from `apt-get source` (a deb-src entry for
-# the same mirror as the binary packages; scripts/setup-deps.sh web writes it) into
-# ${cache}/roadlet-web/sources; nothing is downloaded from anywhere else, and no Emscripten port
-# is used. Header-only libraries (Boost, nlohmann-json, tinygltf, stb) are the host's Debian headers,
+# the same mirror as the binary packages; scripts/setup-deps.sh web writes it), unpacked into
+# ${cache}/roadlet-web/sources while the libraries build and removed afterwards (a stamp per
+# package keeps the version for the key); nothing is downloaded from anywhere else, and no
+# Emscripten port is used. Header-only libraries (Boost, nlohmann-json, tinygltf, stb) are the host's Debian headers,
 # linked into the folder one by one, so the host's C library headers stay out of sight.
 set -euo pipefail
 
@@ -33,12 +34,29 @@ source_versions() {
   apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -u -r -V
 }
 
-# Makes sure one version of the source package is unpacked under $sources and prints
-# "VERSION DIR". The newest version already unpacked is taken; otherwise the versions are fetched
-# newest first until one is complete on the mirror (a version whose files the mirror lacks is
+# Fetches one version of a source package and unpacks it into $sources/PKG-VERSION; false when the
+# mirror lacks one of its files.
+unpack_source() {
+  local pkg=$1 version=$2
+  local work="$sources/.fetch-$pkg" dir="$sources/$pkg-$version"
+  rm -rf "$work" "$dir" && mkdir -p "$work"
+  say "fetching the source package $pkg $version"
+  if ! (cd "$work" && apt-get source -qq --download-only "$pkg=$version" >/dev/null 2>&1); then
+    rm -rf "$work"
+    return 1
+  fi
+  (cd "$work" && dpkg-source --no-check -x "$(basename "$(ls "$work"/*.dsc)")" "$dir" >/dev/null)
+  rm -rf "$work"
+  # dpkg-source leaves a copy of the upstream tarballs beside the tree.
+  find "$sources" -maxdepth 1 -type f -name "${pkg}_*" -delete
+}
+
+# Prints the version of the source package to build: the newest one fetched before (its stamp
+# stays after its unpacked tree is gone: the trees are removed once the libraries are built), else
+# the newest one the mirror has complete, fetched now (a version whose files the mirror lacks is
 # remembered and not asked for again).
-fetch_source() {
-  local pkg=$1 version dir stamp
+choose_source() {
+  local pkg=$1 version stamp
   mkdir -p "$sources"
   mapfile -t versions < <(source_versions "$pkg")
   if [ ${#versions[@]} -eq 0 ]; then
@@ -46,34 +64,21 @@ fetch_source() {
     return 1
   fi
   for version in "${versions[@]}"; do
-    stamp="$sources/$pkg=$version"
-    if [ -f "$stamp.unpacked" ]; then
-      echo "$version $(cat "$stamp.unpacked")"
+    if [ -f "$sources/$pkg=$version.fetched" ]; then
+      echo "$version"
       return 0
     fi
   done
   for version in "${versions[@]}"; do
     stamp="$sources/$pkg=$version"
     [ -f "$stamp.unavailable" ] && continue
-    local work="$sources/.fetch-$pkg"
-    rm -rf "$work" && mkdir -p "$work"
-    say "fetching the source package $pkg $version"
-    if ! (cd "$work" && apt-get source -qq --download-only "$pkg=$version" >/dev/null 2>&1); then
-      say "the mirror does not have every file of $pkg $version; trying an older version"
-      touch "$stamp.unavailable"
-      continue
+    if unpack_source "$pkg" "$version"; then
+      touch "$stamp.fetched"
+      echo "$version"
+      return 0
     fi
-    local dsc upstream
-    dsc=$(ls "$work"/*.dsc)
-    upstream=${version#*:}
-    upstream=${upstream%-*}
-    dir="$sources/$pkg-$version"
-    rm -rf "$dir"
-    (cd "$work" && dpkg-source --no-check -x "$(basename "$dsc")" "$dir" >/dev/null)
-    rm -rf "$work"
-    echo "$dir" >"$stamp.unpacked"
-    echo "$version $dir"
-    return 0
+    say "the mirror does not have every file of $pkg $version; trying an older version"
+    touch "$stamp.unavailable"
   done
   say "no version of $pkg could be fetched"
   return 1
@@ -81,11 +86,11 @@ fetch_source() {
 
 declare -A src_dir src_version
 for pkg in "${packages[@]}"; do
-  if ! read -r version dir < <(fetch_source "$pkg"); then
+  if ! version=$(choose_source "$pkg"); then
     exit 1
   fi
   src_version[$pkg]=$version
-  src_dir[$pkg]=$dir
+  src_dir[$pkg]="$sources/$pkg-$version"
 done
 
 # sed reads to the end: a reader that stops early would end emcc by SIGPIPE, failing the pipe.
@@ -110,6 +115,14 @@ fi
 
 say "building the browser libraries into $prefix ($jobs jobs)"
 started=$SECONDS
+for pkg in "${packages[@]}"; do
+  if [ ! -d "${src_dir[$pkg]}" ]; then
+    unpack_source "$pkg" "${src_version[$pkg]}" || {
+      say "the source package $pkg ${src_version[$pkg]} cannot be fetched again"
+      exit 1
+    }
+  fi
+done
 build="$prefix.building"
 rm -rf "$build" "$prefix"
 mkdir -p "$build/include" "$build/lib" "$build/obj"
@@ -240,7 +253,11 @@ compile tinygltf "-std=c++17 -fexceptions -I$inc" "$here/tinygltf.cpp"
 rm -rf "$build/obj"
 touch "$build/done"
 mv "$build" "$prefix"
-# Folders of older recipes or versions are of no further use.
+# The unpacked sources are of no further use (their stamps keep the versions for the key), nor are
+# folders of older recipes or versions.
+for pkg in "${packages[@]}"; do
+  rm -rf "${src_dir[$pkg]}"
+done
 for old in "$cache_root"/*; do
   name=$(basename "$old")
   if [ "$old" != "$prefix" ] && [[ "$name" =~ ^[0-9a-f]{16}(\.building)?$ ]]; then
