@@ -12,6 +12,7 @@
 //    /playtest/touched.txt expects the merged car the touches made.
 // 4. hidden: the tab is hidden while the game runs; the game pauses at once (its log says so) and
 //    saves, and goes on when the tab shows again.
+// page-touched.png is the page itself after the touches, as the phone shows it.
 // The scripts play with a fixed seed, frame time and start date, as the desktop's headless run of
 // the same script does (scripts/web/test.sh compares their screenshots). The screenshots and dumps
 // the scripts wrote are copied to DIR, with the game's output lines.
@@ -234,6 +235,9 @@ try {
     // The buy button puts a car beside the first; the first is dragged onto it.
     await tap(onPage(360, 180));
     await drag(onPage(270, 750), onPage(450, 750));
+    // The page as the phone shows it: the canvas letterboxed into the screen.
+    const shot = await page("Page.captureScreenshot", { format: "png" });
+    writeFileSync(join(options.out, "page-touched.png"), Buffer.from(shot.data, "base64"));
     await waitFor("the touched garage's save in IndexedDB", "window.roadlet.saved()");
     await playScript("touched.txt", "touch", ["touched.png", "touched.json"]);
   });
