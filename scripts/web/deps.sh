@@ -99,7 +99,7 @@ key=$(
   {
     for pkg in "${packages[@]}"; do echo "$pkg ${src_version[$pkg]}"; done
     echo "$emscripten_version"
-    sha256sum "$recipe" "$here/tinygltf.cpp" | cut -d' ' -f1
+    sha256sum "$recipe" | cut -d' ' -f1
   } | sha256sum | cut -c1-16
 )
 if [ "${1:-}" = "--key" ]; then
@@ -236,7 +236,7 @@ cp -r "$d"/include/box2d "$inc/"
 mapfile -t box2d_sources < <(find "$d"/src -name '*.cpp' | sort)
 compile box2d "-std=c++17 -I$d/include -I$d/src" "${box2d_sources[@]}"
 
-# ---- header-only libraries from the host's Debian packages; tinygltf's implementation compiled here
+# ---- header-only libraries from the host's Debian packages
 for header in /usr/include/boost /usr/include/nlohmann /usr/include/tiny_gltf.h /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h; do
   if [ ! -e "$header" ]; then
     say "$header is missing: run scripts/setup-deps.sh web"
@@ -244,7 +244,15 @@ for header in /usr/include/boost /usr/include/nlohmann /usr/include/tiny_gltf.h 
   fi
   ln -s "$header" "$inc/$(basename "$header")"
 done
-compile tinygltf "-std=c++17 -fexceptions -I$inc" "$here/tinygltf.cpp"
+# tinygltf's implementation (the desktop links Debian's shared library): the loader with stb_image
+# for embedded pictures and nlohmann-json as its parser, as Debian builds it.
+cat >"$build/obj/tinygltf.cpp" <<'EOF'
+#define TINYGLTF_IMPLEMENTATION
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <tiny_gltf.h>
+EOF
+compile tinygltf "-std=c++17 -fexceptions -I$inc" "$build/obj/tinygltf.cpp"
 
 {
   for pkg in "${packages[@]}"; do echo "$pkg ${src_version[$pkg]}"; done

@@ -14,7 +14,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-
 #include <thread>
 
 namespace roadlet::engine {
@@ -216,10 +215,15 @@ void Platform::frame() {
 }
 
 void Platform::run() {
-    while (!m_Impl->quit) {
-        frame();
-    }
-    Engine::current().applicationQuit();
+    runLoop(
+        [this] {
+            if (m_Impl->quit) {
+                return false;
+            }
+            frame();
+            return true;
+        },
+        [] { Engine::current().applicationQuit(); });
 }
 
 void Platform::setPaused(bool paused) {
