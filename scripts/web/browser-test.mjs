@@ -12,6 +12,8 @@
 //    /playtest/touched.txt expects the merged car the touches made.
 // 4. hidden: the tab is hidden while the game runs; the game pauses at once (its log says so) and
 //    saves, and goes on when the tab shows again.
+// 5. resize: the window turns to landscape; the canvas follows it (page-turned.png shows the
+//    portrait picture letterboxed into it).
 // page-touched.png is the page itself after the touches, as the phone shows it.
 // The scripts play with a fixed seed, frame time and start date, as the desktop's headless run of
 // the same script does (scripts/web/test.sh compares their screenshots). The screenshots and dumps
@@ -259,6 +261,16 @@ try {
     await visibility(false);
     await waitFor("the game back when the tab shows", "window.roadlet.lines.some(l => /comes back/.test(l))", 5);
     say("hidden: the game paused and came back");
+  });
+  await step("resize", async () => {
+    // The phone turned, or the browser's window resized: the canvas follows the window (at the
+    // screen's pixel ratio) and the engine letterboxes the portrait picture into it.
+    await page("Emulation.setDeviceMetricsOverride", { width: 780, height: 390, deviceScaleFactor: 2, mobile: true });
+    await waitFor("the canvas following the window", "(() => { const c = document.getElementById('canvas'); return c.width === 1560 && c.height === 780; })()", 10);
+    const shot = await page("Page.captureScreenshot", { format: "png" });
+    writeFileSync(join(options.out, "page-turned.png"), Buffer.from(shot.data, "base64"));
+    await page("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: 2, mobile: true });
+    say("resize: the canvas followed the window");
   });
 } finally {
   writeFileSync(join(options.out, "page-output.txt"), gameLines.join("\n") + "\n");
