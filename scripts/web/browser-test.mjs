@@ -276,7 +276,12 @@ try {
   writeFileSync(join(options.out, "page-output.txt"), gameLines.join("\n") + "\n");
   chromium.kill("SIGTERM");
   await new Promise((r) => (chromium.exitCode !== null ? r() : chromium.on("exit", r)));
-  rmSync(profile, { recursive: true, force: true });
+  // Chromium's helpers may still be writing into the profile for a moment after it exits.
+  try {
+    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  } catch (e) {
+    say(`the browser's profile ${profile} could not be removed: ${e.message}`);
+  }
 }
 if (failures.length > 0) {
   say(`failed: ${failures.join(", ")}`);
