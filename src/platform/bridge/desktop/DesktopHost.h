@@ -15,6 +15,10 @@
 //
 // Answers in the game's frames: with no load delay an answer is queued before the request returns
 // to the next frame's drain at the latest once the host thread ran (`drain()` waits for that).
+//
+// A build without threads of its own (engine/Threads.h) has no host thread: the host takes its turn
+// on the main thread, running what is due, whenever the screen takes its commands (once a frame) and
+// in `drain()`.
 
 #include "bridge/AdPosition.h"
 #include "bridge/desktop/DesktopAdKind.h"
@@ -120,6 +124,8 @@ private:
 
     void post(std::function<void()> work, float delaySeconds = 0.0f);
     void run();
+    // Runs every task due by now on the calling thread (the host's turn without a host thread).
+    void runDue();
     // Host thread only, from here on.
     Slot* find(int slot);
     void answer(Slot& s, DesktopAnswer answer);
