@@ -3,52 +3,12 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
-#include <sodium.h>
+#include "Sealing.h"
 
 #include <charconv>
-#include <cstring>
-#include <vector>
 
 namespace roadlet::engine {
 namespace {
-
-constexpr std::size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-constexpr std::size_t kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == 32);
-
-// The key is a keyed hash of the secret; the label keeps it apart from any other use of the same
-// secret.
-constexpr std::string_view kKeyLabel = "obscured store key v1";
-
-void ensureSodium() {
-    // Safe to call again and from several threads; only a broken library fails it.
-    static const bool ready = sodium_init() >= 0;
-    if (!ready) {
-        logError(
-            "obscured store: the sealing library did not start; sealed values cannot be read or written");
-    }
-}
-
-std::string toBase64(const std::vector<unsigned char>& bytes) {
-    const int variant = sodium_base64_VARIANT_ORIGINAL;
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), variant), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), variant);
-    text.resize(std::strlen(text.c_str()));
-    return text;
-}
-
-std::optional<std::vector<unsigned char>> fromBase64(std::string_view text) {
-    std::vector<unsigned char> bytes(text.size() / 4 * 3 + 3);
-    std::size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
-    return bytes;
-}
 
 std::unique_ptr<ObscuredStore>& sharedView() {
     static std::unique_ptr<ObscuredStore> view;
@@ -62,18 +22,11 @@ std::string& sharedSecret() {
 
 } // namespace
 
-ObscuredStore::ObscuredStore(std::string_view secret, KeyValueStore* store) : m_Store(store) {
-    ensureSodium();
-    if (secret.empty()) {
-        secret = kBuiltInSecret;
-    }
-    crypto_generichash(m_Key, sizeof m_Key, reinterpret_cast<const unsigned char*>(secret.data()),
-                       secret.size(), reinterpret_cast<const unsigned char*>(kKeyLabel.data()),
-                       kKeyLabel.size());
-}
+ObscuredStore::ObscuredStore(std::string_view secret, KeyValueStore* store)
+    : m_Store(store), m_Key(sealing::deriveKey(secret.empty() ? kBuiltInSecret : secret)) {}
 
 ObscuredStore::~ObscuredStore() {
-    sodium_memzero(m_Key, sizeof m_Key);
+    sealing::wipe(m_Key.data(), m_Key.size());
 }
 
 KeyValueStore& ObscuredStore::store() const {
@@ -89,16 +42,9 @@ bool ObscuredStore::seal(std::string_view key, Kind kind, std::string_view plain
     message.reserve(plain.size() + 1);
     message += static_cast<char>(kind);
     message += plain;
-    std::vector<unsigned char> sealed(kNonceBytes + message.size() + kTagBytes);
-    randombytes_buf(sealed.data(), kNonceBytes);
-    unsigned long long sealedLength = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        sealed.data() + kNonceBytes, &sealedLength, reinterpret_cast<const unsigned char*>(message.data()),
-        message.size(), reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr,
-        sealed.data(), m_Key);
-    sealed.resize(kNonceBytes + sealedLength);
-    sodium_memzero(message.data(), message.size());
-    return store().setString(key, toBase64(sealed));
+    std::optional<std::string> sealed = sealing::seal(m_Key, key, message);
+    sealing::wipe(message.data(), message.size());
+    return sealed && store().setString(key, *sealed);
 }
 
 std::optional<std::string> ObscuredStore::open(std::string_view key, Kind kind) const {
@@ -115,21 +61,11 @@ std::optional<std::string> ObscuredStore::open(std::string_view key) const {
         return std::nullopt;
     }
     const std::string text = kv.typeOf(key) == ValueType::Text ? kv.getString(key) : std::string();
-    std::optional<std::string> plain;
-    if (std::optional<std::vector<unsigned char>> sealed = fromBase64(text);
-        sealed && sealed->size() >= kNonceBytes + kTagBytes + 1) {
-        std::string message(sealed->size() - kNonceBytes - kTagBytes, '\0');
-        unsigned long long length = 0;
-        if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-                reinterpret_cast<unsigned char*>(message.data()), &length, nullptr,
-                sealed->data() + kNonceBytes, sealed->size() - kNonceBytes,
-                reinterpret_cast<const unsigned char*>(key.data()), key.size(), sealed->data(), m_Key) == 0 &&
-            length >= 1) {
-            message.resize(length);
-            plain = std::move(message);
-        }
+    std::optional<std::string> plain = sealing::open(m_Key, key, text);
+    if (plain && plain->empty()) {
+        plain.reset(); // every sealed value carries its kind
     }
-    if (!plain) {
+    if (!plain && sealing::available()) {
         auto entry = std::make_pair(std::string(key), text);
         if (m_Logged.insert(std::move(entry)).second) {
             logWarning("obscured store: the value of \"" + std::string(key) +

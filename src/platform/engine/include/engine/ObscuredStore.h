@@ -11,8 +11,12 @@
 // The secret comes from the application's settings; the built-in one keeps saves readable when no
 // setting names another. Changing the secret makes every sealed value unreadable.
 //
+// The browser build has no libsodium yet: there nothing is sealed, every obscured value reads as
+// absent and writes are dropped (logged once).
+//
 // Main thread only, like the store beneath it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,7 +45,7 @@ public:
     // True when the key holds a value that opens as a sealed value.
     bool hasKey(std::string_view key) const;
 
-    // Setters report false (and log) only for an empty key.
+    // Setters report false (and log) for an empty key, and in a build that cannot seal.
     bool setInt(std::string_view key, std::int32_t value);
     bool setString(std::string_view key, std::string_view value);
     bool deleteKey(std::string_view key);
@@ -64,7 +68,7 @@ private:
     KeyValueStore& store() const;
 
     KeyValueStore* m_Store;
-    unsigned char m_Key[32];
+    std::array<unsigned char, 32> m_Key;
     // Keys whose unopenable value was logged already, with that value.
     mutable std::set<std::pair<std::string, std::string>> m_Logged;
 };
