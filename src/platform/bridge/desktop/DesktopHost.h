@@ -141,7 +141,6 @@ private:
     std::condition_variable m_Drained;
     std::vector<Task> m_Tasks;
     std::uint64_t m_NextOrder = 0;
-    std::uint64_t m_DoneOrder = 0; // every task up to this one has run
     bool m_Stop = false;
     DesktopSettings m_Settings;
     std::vector<DesktopScreenCommand> m_Screen;
