@@ -15,7 +15,7 @@ game=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libtinygltf-dev
+  libbox2d-dev libtinygltf-dev libsodium-dev
   xvfb xauth
 )
 # The browser build: Emscripten and Node (its own dependency), headless Chromium for the test, the
@@ -29,10 +29,11 @@ web=(
 )
 # The test libraries, the formatter, and what the Python tools' tests and checks import or call
 # (Debian's own python3, not whatever python3 comes first on PATH); the JDK for the host bridge's
-# tests against a real Java VM.
+# tests against a real Java VM; xinetd for its built-in DAYTIME service, which the network clock's
+# tests start on a loopback port.
 test=(
   "${game[@]}" "${web[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
+  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless xinetd
   clang-format git
   python3 python3-numpy python3-scipy python3-pil vorbis-tools
 )

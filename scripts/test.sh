@@ -2,8 +2,8 @@
 # The test command, what CI runs. Without arguments it runs every part below, one after another (the
 # builds never fight over the cores), and exits non-zero if any part failed:
 #
-#   format  every tracked C++ file against the committed .clang-format, and Box2D and tinygltf
-#           named only by the engine's sources
+#   format  every tracked C++ file against the committed .clang-format, and Box2D, tinygltf and
+#           libsodium named only by the engine's sources
 #   tools   the Python tests and checks of tools/ (art and sound), without regenerating anything
 #   debug   the debug build (warnings as errors) and every test
 #   asan    the address + undefined-behaviour sanitizer build and every test
@@ -64,11 +64,11 @@ format_check() {
     return 1
   fi
   echo "all $files C++ files formatted"
-  # Box2D and tinygltf headers live in the system's include folder, where no include root can hide
-  # them: the engine's sources are the only place that may name them.
-  bad=$(git grep -l -E '#include *[<"](box2d/|tiny_gltf)' -- '*.cpp' '*.h' ':!src/platform/engine/src/' || true)
+  # Box2D, tinygltf and libsodium headers live in the system's include folder, where no include
+  # root can hide them: the engine's sources are the only place that may name them.
+  bad=$(git grep -l -E '#include *[<"](box2d/|tiny_gltf|sodium)' -- '*.cpp' '*.h' ':!src/platform/engine/src/' || true)
   if [ -n "$bad" ]; then
-    echo "Box2D and tinygltf stay inside the engine's sources; these files include them:"
+    echo "Box2D, tinygltf and libsodium stay inside the engine's sources; these files include them:"
     echo "$bad" | sed 's/^/  /'
     return 1
   fi

@@ -10,6 +10,7 @@
 #include "driving/ResultPanels.h"
 #include "driving/ReviveCountdownPanel.h"
 #include "engine/GameObject.h"
+#include "garage/SigninPanels.h"
 #include "garage/UI_TIP.h"
 #include "ui/UIButton.h"
 #include "ui/UICanvas.h"
@@ -65,6 +66,9 @@ nlohmann::json panelsSection() {
 
 void buildPanelTable(SceneContext& context) {
     std::vector<UIPanelDetail> panels = resultPanelDetails();
+    for (UIPanelDetail& detail : signinPanelDetails()) {
+        panels.push_back(std::move(detail));
+    }
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);

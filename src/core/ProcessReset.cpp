@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/ObscuredStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -22,6 +23,7 @@ void resetProcessState() {
     StaticResets::resetAll();
     Trace::resetToStartup();
     engine::KeyValueStore::resetToStartup();
+    engine::ObscuredStore::resetToStartup();
     engine::CalendarClock::resetToStartup();
     engine::Random::resetToStartup();
     engine::Application::resetToStartup();

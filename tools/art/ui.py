@@ -1497,6 +1497,35 @@ def result_panels():
     save(d, "bar_fill_orange", [14, 12, 14, 12])
 
 
+# ---------------------------------------------------------------------------
+# Sign-in: the seven day cards (a plain day, today's, a day already taken)
+# ---------------------------------------------------------------------------
+def signin_card(name, rim, rim_light, rim_dark, face_top, face_bottom, band_top, band_bottom):
+    """A day card: a rimmed card with a coloured band on top for its "DAY n" line."""
+    d = Doc(140, 180)
+    blur = d.blur(2.5)
+    d.add(path(rrect(8, 12, 126, 164, 22), fill=SHADOW, opacity=0.25, extra='filter="%s"' % blur))
+    outer = rrect(4, 4, 132, 166, 22)
+    d.add(shaded(d, outer, rim, sw=4, hl=3, sh=5, light=rim_light, shade=rim_dark))
+    inner = rrect(12, 12, 116, 150, 15)
+    d.add(path(inner, fill=d.vg(face_top, face_bottom), stroke=rim_dark, sw=2.5))
+    c = d.clip(inner)
+    d.add('<g clip-path="%s">' % c +
+          path(rrect(12, 12, 116, 40, 0), fill=d.vg(band_top, band_bottom)) +
+          path("M12 52H128", stroke=rim_dark, sw=2, opacity=0.45) +
+          path(rrect(12, 150, 116, 12, 0), fill=face_bottom, opacity=0.8) + '</g>')
+    d.add(path(inner, stroke=rim_dark, sw=2.5))
+    d.add(path(ellipse(17, 13, 5, 2.8), fill="#ffffff", opacity=0.85, extra='transform="rotate(-35 17 13)"'))
+    save(d, name, [30, 34, 30, 56])
+
+
+def signin_cards():
+    signin_card("signin_card", "#4f9cf0", "#a9d8ff", "#2a64bd", "#fffdf8", "#f6e7cc", "#6fb2ff", "#3f86e0")
+    signin_card("signin_card_today", "#ffb72e", "#ffe58a", "#c8700f", "#fff9e2", "#ffe3a0", "#ffa43a",
+                "#f0731f")
+    signin_card("signin_card_got", "#7d8aa3", "#c3cbdb", "#505c75", "#e4e8ef", "#cdd3de", "#97a3ba", "#74809a")
+
+
 def main():
     panel_bg()
     panel_header()
@@ -1529,6 +1558,7 @@ def main():
     bg_menu()
     hud()
     result_panels()
+    signin_cards()
     os.makedirs(OUT, exist_ok=True)
     for name, b in sorted(BORDERS.items()):
         write_text(os.path.join(OUT, name + ".png.sprite.json"), json.dumps({"border": b}) + "\n")
