@@ -28,7 +28,8 @@ using namespace engine;
 
 // The panel frame and the list inside it, in canvas units.
 constexpr Vector2 kPanelSize{680, 1080};
-constexpr float kRowWidth = 596;
+constexpr float kRowWidth = 592;
+constexpr float kListWidth = 616;
 
 Color ink() {
     return Color::hex(kGarageInk);
@@ -97,7 +98,7 @@ PanelFrame buildFrame(GameObject& root, const char* title, const char* leftTab, 
 // A clipped, draggable list area between `top` and `bottom` (canvas units from the panel's centre).
 ListView* listArea(GameObject& root, const char* name, float top, float bottom, float rowHeight) {
     GameObject* view =
-        uiNode(&root.transform(), name, {0, (top + bottom) * 0.5f}, {kRowWidth + 20, top - bottom});
+        uiNode(&root.transform(), name, {0, (top + bottom) * 0.5f}, {kListWidth, top - bottom});
     auto* catcher = view->addComponent<Image>();
     catcher->color = Color::clear(); // catches the drags between rows
     view->addComponent<RectMask>();
@@ -116,9 +117,10 @@ std::vector<std::shared_ptr<const Sprite>> sprites(std::initializer_list<const c
     return out;
 }
 
-// The picture behind each row, with the rows' ink.
+// The picture behind each row. The list stretches its rows across its width: a row is that width
+// less a margin on each side.
 GameObject* rowBase(GameObject& root, float height) {
-    root.rectTransform()->setSizeDelta({kRowWidth, height});
+    root.rectTransform()->setSizeDelta({kRowWidth - kListWidth, height});
     uiPicture(&root, "ui/list_row");
     return &root;
 }
@@ -159,11 +161,11 @@ Prefab shopEleRowTemplate() {
                       GameObject* icon = uiNode(row, "Icon", {-226, 2}, {124, 124});
                       item->mIcon = icon->addComponent<Image>();
                       item->mIcon->preserveAspect = true;
-                      GameObject* tag = uiNode(row, "LevelTag", {-272, -38}, {64, 48});
+                      GameObject* tag = uiNode(row, "LevelTag", {-260, -38}, {64, 48});
                       uiPicture(tag, "ui/level_tag");
                       item->mLevelText = uiLabel(uiNode(&tag->transform(), "Level", {0, 1}, {54, 38}), 30);
-                      item->mNameText = darkLabel(uiNode(row, "Name", {-36, 22}, {240, 46}), 34);
-                      item->mBuffDescText = darkLabel(uiNode(row, "Discount", {-36, -24}, {240, 36}), 26);
+                      item->mNameText = darkLabel(uiNode(row, "Name", {-46, 22}, {220, 46}), 34);
+                      item->mBuffDescText = darkLabel(uiNode(row, "Discount", {-46, -24}, {220, 36}), 26);
                       item->mBuffDescText->color = Color::hex(0x2f9e44);
                       PriceButtons buttons = priceButtons(row, {180, 0});
                       item->gainByGold = buttons.gold;
@@ -185,8 +187,8 @@ Prefab shopBuffRowTemplate() {
                       item->mIcon->preserveAspect = true;
                       item->mBuffText = uiLabel(uiNode(&icon->transform(), "Ratio", {0, -38}, {104, 40}), 32,
                                                 Color::white(), 3.0f);
-                      item->mNameText = darkLabel(uiNode(row, "Name", {-36, 24}, {240, 44}), 32);
-                      item->mBuffDescText = darkLabel(uiNode(row, "Desc", {-36, -22}, {240, 40}), 26);
+                      item->mNameText = darkLabel(uiNode(row, "Name", {-46, 24}, {220, 44}), 32);
+                      item->mBuffDescText = darkLabel(uiNode(row, "Desc", {-46, -22}, {220, 40}), 26);
                       PriceButtons buttons = priceButtons(row, {180, 0});
                       item->gainByGold = buttons.gold;
                       item->gainByAd = buttons.ad;
@@ -194,7 +196,7 @@ Prefab shopBuffRowTemplate() {
                       item->lockBtn = buttons.lock;
                       item->mCostGoldText = buttons.goldText;
                       GameObject* bought = uiNode(row, "Bought", {180, 0}, {208, 96});
-                      uiPicture(uiNode(&bought->transform(), "Check", {-62, 2}, {72, 72}), "ui/icon_check@2x")
+                      uiPicture(uiNode(&bought->transform(), "Check", {-68, 2}, {64, 64}), "ui/icon_check@2x")
                           ->preserveAspect = true;
                       darkLabel(uiNode(&bought->transform(), "Text", {30, 2}, {120, 50}), 36)->text = "OWNED";
                       item->boughtMark = bought;
@@ -243,7 +245,7 @@ void buildTaskRow(GameObject& root, Item* item) {
         ->preserveAspect = true;
     uiLabel(uiNode(&item->lockImage->transform(), "Label", {22, 4}, {90, 44}), 32)->text = "CLAIM";
     item->doneMark = uiNode(row, "Done", claimAt, claimSize);
-    uiPicture(uiNode(&item->doneMark->transform(), "Check", {-50, 2}, {70, 70}), "ui/icon_check@2x")
+    uiPicture(uiNode(&item->doneMark->transform(), "Check", {-56, 2}, {64, 64}), "ui/icon_check@2x")
         ->preserveAspect = true;
     darkLabel(uiNode(&item->doneMark->transform(), "Text", {30, 2}, {100, 50}), 36)->text = "DONE";
 }
