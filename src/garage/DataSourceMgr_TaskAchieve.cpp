@@ -49,11 +49,10 @@ DataSourceMgr_TaskAchieve::RecordPtr DataSourceMgr_TaskAchieve::makeRow(int inde
     return row;
 }
 
-ItemData_TaskAchieve* DataSourceMgr_TaskAchieve::GetItemDataByLevelAndType(int level, int targetNum) const {
-    auto found =
-        std::find_if(mItemDataList.begin(), mItemDataList.end(), [level, targetNum](const RecordPtr& r) {
-            return r->mTargetLevel == level && r->mTargetNum == targetNum;
-        });
+ItemData_TaskAchieve* DataSourceMgr_TaskAchieve::GetItemDataByLevelAndType(int level, int type) const {
+    auto found = std::find_if(mItemDataList.begin(), mItemDataList.end(), [level, type](const RecordPtr& r) {
+        return r->mTargetLevel == level && r->mRewardType == type;
+    });
     return found != mItemDataList.end() ? found->get() : nullptr;
 }
 

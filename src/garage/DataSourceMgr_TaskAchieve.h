@@ -14,8 +14,8 @@ public:
 
     void MoveItemToLast(const ItemData_TaskAchieve* item) { moveToLast(item); }
     void MoveItemToTop(const ItemData_TaskAchieve* item) { moveToTop(item); }
-    // The row of the achievement for that car level and target count, or null.
-    ItemData_TaskAchieve* GetItemDataByLevelAndType(int level, int targetNum) const;
+    // The first row of the achievement for that car level and reward type (G::RewardType), or null.
+    ItemData_TaskAchieve* GetItemDataByLevelAndType(int level, int type) const;
     // Some achievement has a reward waiting to be claimed.
     static bool hasUnclaimed();
 };

@@ -101,6 +101,9 @@ TEST_F(ListMachinery, MovesIgnoreRowsThatAreNotInTheList) {
 TEST_F(ListMachinery, DelayedRequestsWaitASecondThenRebuildOrAppend) {
     auto* source = makeSource<DataSourceMgr_TaskAchieve>(4);
     ASSERT_EQ(source->TotalItemCount(), 4);
+    const auto& second = DictManger::m_TaskAchieveDict.data[1];
+    EXPECT_EQ(source->GetItemDataByLevelAndType(second.targetLevel, second.rewardType)->mId, 1);
+    EXPECT_EQ(source->GetItemDataByLevelAndType(second.targetLevel, 1 - second.rewardType), nullptr);
     int refreshed = 0;
     int loaded = 0;
     G::updateTaskAchieveState(3, G::TFS_Unclaimed);
