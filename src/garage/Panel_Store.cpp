@@ -149,8 +149,6 @@ engine::GameObject* Panel_Store::OnGetItemEleByIndex(engine::ListView& listView,
         return nullptr;
     }
     engine::GameObject* row = eleRows.NewListViewItem(listView);
-    // Named after its place in the list, so that scripts can reach a row.
-    row->setName("Row" + std::to_string(index));
     auto* item = row->getComponent<Item_ShopEle>();
     if (!item->inited()) {
         item->Init();
@@ -169,8 +167,6 @@ engine::GameObject* Panel_Store::OnGetItemBuffByIndex(engine::ListView& listView
         return nullptr;
     }
     engine::GameObject* row = buffRows.NewListViewItem(listView);
-    // Named after its place in the list, so that scripts can reach a row.
-    row->setName("Row" + std::to_string(index));
     auto* item = row->getComponent<Item_ShopEleBuff>();
     item->mLoopListView = &listView;
     if (!item->inited()) {

@@ -77,8 +77,6 @@ engine::GameObject* Panel_Task::OnGetItemDailyTaskByIndex(engine::ListView& list
         return nullptr;
     }
     engine::GameObject* row = dailyRows.NewListViewItem(listView);
-    // Named after its place in the list, so that scripts can reach a row.
-    row->setName("Row" + std::to_string(index));
     auto* item = row->getComponent<Item_TaskDaily>();
     item->mLoopListView = &listView;
     if (!item->inited()) {
@@ -98,8 +96,6 @@ engine::GameObject* Panel_Task::OnGetItemAchieveByIndex(engine::ListView& listVi
         return nullptr;
     }
     engine::GameObject* row = achieveRows.NewListViewItem(listView);
-    // Named after its place in the list, so that scripts can reach a row.
-    row->setName("Row" + std::to_string(index));
     auto* item = row->getComponent<Item_TaskAchieve>();
     item->mLoopListView = &listView;
     if (!item->inited()) {
