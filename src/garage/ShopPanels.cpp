@@ -70,8 +70,15 @@ struct PanelFrame {
     UIButton* close = nullptr;
 };
 
-PanelFrame buildFrame(GameObject& root, const char* title, const char* leftTab, const char* leftIcon,
-                      const char* rightTab, const char* rightIcon) {
+// `names`: the close button's and the two tabs' object names (unique, for scripts).
+struct FrameNames {
+    const char* close;
+    const char* leftTab;
+    const char* rightTab;
+};
+
+PanelFrame buildFrame(GameObject& root, FrameNames names, const char* title, const char* leftTab,
+                      const char* leftIcon, const char* rightTab, const char* rightIcon) {
     root.rectTransform()->setSizeDelta(kPanelSize);
     uiPicture(&root, "ui/panel_bg", true);
     PanelFrame frame;
@@ -79,7 +86,7 @@ PanelFrame buildFrame(GameObject& root, const char* title, const char* leftTab, 
     uiPicture(header, "ui/panel_header");
     uiLabel(uiNode(&header->transform(), "Title", {0, 10}, {380, 76}), 56, Color::white(), 3.0f)->text =
         title;
-    frame.close = pictureButton(&root.transform(), "CloseButton", "ui/button_close", {306, 500}, {96, 96});
+    frame.close = pictureButton(&root.transform(), names.close, "ui/button_close", {306, 500}, {96, 96});
 
     auto tab = [&](const char* name, const char* text, const char* icon, float x, GameObject*& on) {
         UIButton* button = pictureButton(&root.transform(), name, "ui/tab_off", {x, 402}, {300, 92});
@@ -90,8 +97,8 @@ PanelFrame buildFrame(GameObject& root, const char* title, const char* leftTab, 
         uiLabel(uiNode(&button->gameObject()->transform(), "Label", {30, 2}, {190, 56}), 38)->text = text;
         return button;
     };
-    frame.tabLeft = tab("TabLeft", leftTab, leftIcon, -150, frame.tabLeftOn);
-    frame.tabRight = tab("TabRight", rightTab, rightIcon, 150, frame.tabRightOn);
+    frame.tabLeft = tab(names.leftTab, leftTab, leftIcon, -150, frame.tabLeftOn);
+    frame.tabRight = tab(names.rightTab, rightTab, rightIcon, 150, frame.tabRightOn);
     return frame;
 }
 
@@ -265,8 +272,8 @@ Prefab taskAchieveRowTemplate() {
 Prefab shopPanelTemplate() {
     return Prefab{
         Panel_Store::kPanelName, true, true, [](GameObject& root) {
-            PanelFrame frame =
-                buildFrame(root, "SHOP", "CARS", "ui/icon_garage@2x", "CARDS", "ui/icon_star@2x");
+            PanelFrame frame = buildFrame(root, {"ShopCloseButton", "ShopCarsTab", "ShopCardsTab"}, "SHOP",
+                                          "CARS", "ui/icon_garage@2x", "CARDS", "ui/icon_star@2x");
             // The catalogues first: the data sources take their rows' icons from them.
             GameObject* data = uiNode(&root.transform(), "Data", {}, {0, 0});
             std::vector<std::shared_ptr<const Sprite>> cars;
@@ -286,14 +293,14 @@ Prefab shopPanelTemplate() {
             panel->pageBuffButton = frame.tabRight;
             panel->pageELeSelect = frame.tabLeftOn;
             panel->pageSelectBuffTitle = frame.tabRightOn;
-            panel->mLoopListViewEle = listArea(root, "CarList", 350, -372, 132);
-            panel->mLoopListViewBuff = listArea(root, "CardList", 350, -372, 132);
+            panel->mLoopListViewEle = listArea(root, "ShopCarList", 350, -372, 132);
+            panel->mLoopListViewBuff = listArea(root, "ShopCardList", 350, -372, 132);
             panel->eleRows = ListRowRecycler(shopEleRowTemplate());
             panel->buffRows = ListRowRecycler(shopBuffRowTemplate());
 
             constexpr Vector2 size{420, 112};
             panel->getGoldButton =
-                pictureButton(&root.transform(), "FreeGold", "ui/button_purple", {0, -450}, size);
+                pictureButton(&root.transform(), "ShopFreeGoldButton", "ui/button_purple", {0, -450}, size);
             Transform* face = &panel->getGoldButton->gameObject()->transform();
             uiPicture(uiNode(face, "Video", {-150, 6}, {72, 72}), "ui/icon_video@2x")->preserveAspect = true;
             uiPicture(uiNode(face, "Gold", {-84, 6}, {60, 60}), "ui/icon_gold@2x")->preserveAspect = true;
@@ -304,8 +311,8 @@ Prefab shopPanelTemplate() {
 Prefab taskPanelTemplate() {
     return Prefab{
         Panel_Task::kPanelName, true, true, [](GameObject& root) {
-            PanelFrame frame =
-                buildFrame(root, "TASKS", "DAILY", "ui/icon_calendar@2x", "GOALS", "ui/icon_trophy@2x");
+            PanelFrame frame = buildFrame(root, {"TaskCloseButton", "TaskDailyTab", "TaskGoalsTab"}, "TASKS",
+                                          "DAILY", "ui/icon_calendar@2x", "GOALS", "ui/icon_trophy@2x");
             GameObject* data = uiNode(&root.transform(), "Data", {}, {0, 0});
             data->addComponent<ResManager_TaskDaily>()->spriteObjArray =
                 sprites({"ui/icon_task@2x", "ui/icon_video@2x"});
@@ -319,8 +326,8 @@ Prefab taskPanelTemplate() {
             panel->pageAchieveButton = frame.tabRight;
             panel->pageDailyTask = frame.tabLeftOn;
             panel->pageAchieve = frame.tabRightOn;
-            panel->mLoopListViewDailyTask = listArea(root, "DailyList", 350, -490, 150);
-            panel->mLoopListViewAchieve = listArea(root, "AchieveList", 350, -490, 150);
+            panel->mLoopListViewDailyTask = listArea(root, "TaskDailyList", 350, -490, 150);
+            panel->mLoopListViewAchieve = listArea(root, "TaskGoalList", 350, -490, 150);
             panel->dailyRows = ListRowRecycler(taskDailyRowTemplate());
             panel->achieveRows = ListRowRecycler(taskAchieveRowTemplate());
         }};
