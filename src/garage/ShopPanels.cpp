@@ -326,8 +326,13 @@ Prefab taskPanelTemplate() {
             panel->pageAchieveButton = frame.tabRight;
             panel->pageDailyTask = frame.tabLeftOn;
             panel->pageAchieve = frame.tabRightOn;
-            panel->mLoopListViewDailyTask = listArea(root, "TaskDailyList", 350, -490, 150);
-            panel->mLoopListViewAchieve = listArea(root, "TaskGoalList", 350, -490, 150);
+            panel->mLoopListViewDailyTask = listArea(root, "TaskDailyList", 350, -424, 150);
+            panel->mLoopListViewAchieve = listArea(root, "TaskGoalList", 350, -424, 150);
+            // A short note under the lists, so a page of two daily tasks does not end in nothing.
+            Text* note = darkLabel(uiNode(&root.transform(), "Note", {0, -468}, {560, 44}), 30,
+                                   Text::Alignment::MiddleCenter);
+            note->text = "NEW DAILY TASKS EVERY DAY";
+            note->color = Color::hex(0x8a6a3a);
             panel->dailyRows = ListRowRecycler(taskDailyRowTemplate());
             panel->achieveRows = ListRowRecycler(taskAchieveRowTemplate());
         }};
