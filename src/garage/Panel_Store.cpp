@@ -35,10 +35,11 @@ void Panel_Store::Awake() {
 }
 
 void Panel_Store::Start() {
-    if (DataSourceMgr_ShopEle* cars = DataSourceMgr_ShopEle::Get()) {
+    DataSourceMgr_ShopEle* cars = DataSourceMgr_ShopEle::Get();
+    // The rows were built when the source was made, with the count its template gave it.
+    if (cars != nullptr) {
         cars->mTotalDataCount = G::MAX_COMPOSE_ELEMENT_LEVEL;
     }
-    DataSourceMgr_ShopEle* cars = DataSourceMgr_ShopEle::Get();
     DataSourceMgr_ShopBuff* cards = DataSourceMgr_ShopBuff::Get();
     mLoopListViewEle->init(
         cars != nullptr ? cars->TotalItemCount() : 0,
