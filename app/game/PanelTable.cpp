@@ -17,8 +17,6 @@
 #include "ui/UIPanelContainer.h"
 #include "ui/UIPanelManager.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,7 +66,7 @@ nlohmann::json panelsSection() {
 
 void buildPanelTable(SceneContext& context) {
     std::vector<UIPanelDetail> panels = resultPanelDetails();
-    std::ranges::move(shopPanelDetails(), std::back_inserter(panels));
+    addShopPanelDetails(panels);
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);

@@ -338,13 +338,15 @@ Prefab taskPanelTemplate() {
         }};
 }
 
-std::vector<UIPanelDetail> shopPanelDetails() {
-    std::vector<UIPanelDetail> details(2);
-    details[0].panelName = Panel_Store::kPanelName;
-    details[0].panel = shopPanelTemplate();
-    details[1].panelName = Panel_Task::kPanelName;
-    details[1].panel = taskPanelTemplate();
-    return details;
+void addShopPanelDetails(std::vector<UIPanelDetail>& panels) {
+    UIPanelDetail shop;
+    shop.panelName = Panel_Store::kPanelName;
+    shop.panel = shopPanelTemplate();
+    panels.push_back(std::move(shop));
+    UIPanelDetail tasks;
+    tasks.panelName = Panel_Task::kPanelName;
+    tasks.panel = taskPanelTemplate();
+    panels.push_back(std::move(tasks));
 }
 
 } // namespace roadlet

@@ -16,7 +16,7 @@ engine::Prefab shopBuffRowTemplate();
 engine::Prefab taskDailyRowTemplate();
 engine::Prefab taskAchieveRowTemplate();
 
-// "shopPanel" and "taskPanel".
-std::vector<UIPanelDetail> shopPanelDetails();
+// Adds the registrations of "shopPanel" and "taskPanel" to a panel list.
+void addShopPanelDetails(std::vector<UIPanelDetail>& panels);
 
 } // namespace roadlet

@@ -31,8 +31,10 @@ protected:
     // The board screen with the two panels registered.
     void buildWithPanels() {
         UICanvas* ui = UICanvas::CreateUI();
+        std::vector<UIPanelDetail> panels;
+        addShopPanelDetails(panels);
         engine::GameObject::createUI("PanelContainer", &ui->gameObject()->transform())
-            ->addComponent<UIPanelContainer>(shopPanelDetails(), PanelShowType::cover);
+            ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
         menu = buildBoardScreen(*ui);
         ASSERT_NE(menu, nullptr);
         board = menu->composeLogic;
