@@ -10,6 +10,7 @@
 #include "driving/ResultPanels.h"
 #include "driving/ReviveCountdownPanel.h"
 #include "engine/GameObject.h"
+#include "garage/ShopPanels.h"
 #include "garage/SigninPanels.h"
 #include "garage/UI_TIP.h"
 #include "ui/UIButton.h"
@@ -69,6 +70,7 @@ void buildPanelTable(SceneContext& context) {
     for (UIPanelDetail& detail : signinPanelDetails()) {
         panels.push_back(std::move(detail));
     }
+    addShopPanelDetails(panels);
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);

@@ -35,6 +35,7 @@ EXPECTED = {
     "hud_round_purple": (120, 120), "hud_logo": (460, 210),
     "button_pause": (72, 72), "bar_fill_orange": (120, 32),
     "signin_card": (140, 180), "signin_card_today": (140, 180), "signin_card_got": (140, 180),
+    "tab_on": (160, 90), "tab_off": (160, 90), "card_income": (120, 120), "card_discount": (120, 120),
 }
 for i in range(10):
     EXPECTED["merge_flash_%02d" % i] = (300, 300)
@@ -43,7 +44,8 @@ for n in ICONS:
     EXPECTED["icon_%s@2x" % n] = (128, 128)
 SLICED = ["panel_bg", "panel_header", "button_green", "button_blue", "button_orange", "button_red",
           "button_gray", "button_purple", "list_row", "tip_bg", "bar_bg", "bar_fill", "cell_bg",
-          "level_tag", "counter_bg", "bar_fill_orange", "signin_card", "signin_card_today", "signin_card_got"]
+          "level_tag", "counter_bg", "bar_fill_orange", "signin_card", "signin_card_today", "signin_card_got",
+          "tab_on", "tab_off"]
 OPAQUE = {"white_128", "bg_garage", "bg_menu"}
 
 

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import (INK, INK_SOFT, GREEN, BLUE, ORANGE, RED, GRAY, PURPLE, GOLD,  # noqa: E402
                     Doc, rrect, circle, ellipse, rpoly, star, sparkle, path, outline_behind,
                     shaded, lighten, darken, mix, f, write_text)
+from ui_shop import shop_pictures  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SRC = os.path.join(ROOT, "assets", "art", "src", "ui")
@@ -1559,6 +1560,7 @@ def main():
     hud()
     result_panels()
     signin_cards()
+    shop_pictures(save)
     os.makedirs(OUT, exist_ok=True)
     for name, b in sorted(BORDERS.items()):
         write_text(os.path.join(OUT, name + ".png.sprite.json"), json.dumps({"border": b}) + "\n")
