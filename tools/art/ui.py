@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import (INK, INK_SOFT, GREEN, BLUE, ORANGE, RED, GRAY, PURPLE, GOLD,  # noqa: E402
                     Doc, rrect, circle, ellipse, rpoly, star, sparkle, path, outline_behind,
                     shaded, lighten, darken, mix, f, write_text)
+from ui_boosts import boost_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SRC = os.path.join(ROOT, "assets", "art", "src", "ui")
@@ -1431,6 +1432,7 @@ def main():
     level_tag()
     counter_bg()
     showcase_spot()
+    boost_art(save, icon)
     bg_garage()
     bg_menu()
     hud()
