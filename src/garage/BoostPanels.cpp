@@ -83,7 +83,7 @@ UIButton* wordButton(Transform* parent, const char* name, const char* sprite, co
 
 // A car picture on a soft glow.
 engine::Image* carStage(Transform* parent, const char* name, Vector2 position, float size) {
-    GameObject* glow = uiNode(parent, name, position, {size * 1.25f, size * 1.25f});
+    GameObject* glow = uiNode(parent, name, position, {size * 0.9f, size * 0.9f});
     uiPicture(glow, "ui/showcase_spot");
     GameObject* car = uiNode(tf(glow), "Car", {0, 0}, {size, size * 0.75f});
     auto* image = car->addComponent<engine::Image>();
@@ -244,12 +244,12 @@ engine::Prefab unlockEleTemplate() {
     return {kUnlockElePanel, true, true, [](GameObject& root) {
                 frame(root, {620, 700}, "NEW CAR!")->gameObject()->setActive(false);
                 auto* panel = root.addComponent<Panel_UnlockEle>();
-                panel->unlockEle = carStage(tf(&root), "Stage", {0, 130}, 260);
+                panel->unlockEle = carStage(tf(&root), "Stage", {0, 120}, 320);
                 panel->unlockEleName = inkLabel(tf(&root), "Name", {0, -40}, {540, 64}, 48);
                 GameObject* reward = uiNode(tf(&root), "Reward", {0, -115}, {300, 70});
                 uiPicture(uiNode(tf(reward), "Diamond", {-70, 0}, {64, 64}), "ui/icon_diamond@2x");
                 panel->diamond =
-                    uiLabel(uiNode(tf(reward), "Count", {30, 0}, {150, 64}), 48, Color::white(), 3.0f);
+                    uiLabel(uiNode(tf(reward), "Count", {50, 0}, {150, 64}), 48, Color::white(), 3.0f);
                 panel->diamond->alignment = Text::Alignment::MiddleLeft;
                 panel->getBtn = wordButton(tf(&root), "Get", "ui/button_green", "CLAIM", {-140, -250});
                 panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
@@ -268,10 +268,10 @@ engine::Prefab upgradeLevelTemplate() {
             uiPicture(uiNode(tf(star), "Icon", {0, 0}, {170, 170}), "ui/icon_star@2x");
             panel->newLevel =
                 uiLabel(uiNode(tf(star), "Level", {0, -4}, {120, 80}), 64, Color::white(), 3.5f);
-            inkLabel(tf(&root), "Des", {0, -20}, {540, 50}, 34)->text = "YOUR GARAGE GREW";
+            inkLabel(tf(&root), "Des", {0, -20}, {540, 50}, 34)->text = "LEVEL REWARD";
             panel->newMapUnit = uiNode(tf(&root), "NewCell", {-110, -110}, {180, 80});
             uiPicture(uiNode(tf(panel->newMapUnit), "Cell", {-50, 0}, {72, 72}), "ui/icon_cell@2x");
-            uiLabel(uiNode(tf(panel->newMapUnit), "Text", {36, 0}, {100, 56}), 40, Color::white(), 3.0f)
+            uiLabel(uiNode(tf(panel->newMapUnit), "Text", {48, 0}, {80, 56}), 44, Color::white(), 3.0f)
                 ->text = "+1";
             panel->diamondObject = uiNode(tf(&root), "Diamonds", {0, -110}, {180, 80});
             uiPicture(uiNode(tf(panel->diamondObject), "Diamond", {-50, 0}, {64, 64}), "ui/icon_diamond@2x");
@@ -290,8 +290,8 @@ engine::Prefab skipUpgradeTemplate() {
             UIButton* close = frame(root, {660, 620}, "LEVEL SKIP");
             auto* panel = root.addComponent<Panel_SkipUpgradeLevel>();
             panel->closeButton = close;
-            panel->curEleImage = carStage(tf(&root), "Current", {-165, 110}, 200);
-            panel->upgradeEleImage = carStage(tf(&root), "Upgrade", {165, 110}, 200);
+            panel->curEleImage = carStage(tf(&root), "Current", {-165, 110}, 250);
+            panel->upgradeEleImage = carStage(tf(&root), "Upgrade", {165, 110}, 250);
             uiPicture(uiNode(tf(&root), "Arrow", {0, 110}, {70, 70}), "ui/button_play");
             panel->curEleLevel = uiLabel(uiNode(tf(&root), "CurLevel", {-165, -10}, {200, 50}), 40);
             panel->upgradeEleLevel = uiLabel(uiNode(tf(&root), "UpLevel", {165, -10}, {200, 50}), 40, kGold);
@@ -311,7 +311,7 @@ engine::Prefab carCardTemplate() {
     return {"CarCard", true, true, [](GameObject& root) {
                 root.rectTransform()->setSizeDelta({kCardSize, kCardSize});
                 auto* card = root.addComponent<Item_SelectComposeEle>();
-                GameObject* icon = uiNode(tf(&root), "Icon", {0, 0}, {kCardSize, kCardSize * 0.75f});
+                GameObject* icon = uiNode(tf(&root), "Icon", {0, 0}, {kCardSize * 1.3f, kCardSize * 0.975f});
                 card->mIcon = icon->addComponent<engine::Image>();
                 card->mIcon->raycastTarget = false;
                 card->mIcon->preserveAspect = true;
