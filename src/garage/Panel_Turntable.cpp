@@ -105,6 +105,18 @@ void Panel_Turntable::Update() {
     }
 }
 
+void Panel_Turntable::OnDisable() {
+    if (m_Spinning) {
+        land();
+    }
+}
+
+void Panel_Turntable::OnApplicationQuit() {
+    if (m_Spinning) {
+        land();
+    }
+}
+
 void Panel_Turntable::land() {
     m_Spinning = false;
     setAngle(m_To);

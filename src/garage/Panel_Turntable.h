@@ -42,6 +42,10 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A spin cut short (the panel hidden, the game quit) stops on its slot at once and pays it: the
+    // player paid for it.
+    void OnDisable() override;
+    void OnApplicationQuit() override;
 
 private:
     void land();

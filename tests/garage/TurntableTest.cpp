@@ -9,6 +9,7 @@
 #include "garage/TurntableReward.h"
 #include "garage/TurntableWheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -250,6 +251,42 @@ TEST_F(TurntablePanel, SpinsFollowTheWeights) {
     for (std::size_t i = 0; i < landed.size(); ++i) {
         double expected = 400.0 * panel->turntableRewardList[i].weight / total;
         EXPECT_NEAR(landed[i], expected, 4.0 * std::sqrt(expected) + 2.0) << "slot " << i;
+    }
+}
+
+TEST_F(TurntablePanel, AGameQuitMidSpinStillPaysTheSlotDrawn) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        startOverWithPanels();
+        engine::Random::shared().initState(seed);
+        setDiamonds(3);
+        auto* panel = open<Panel_Turntable>(kTurntablePanel);
+        ASSERT_NE(panel, nullptr);
+        press(panel->getBtn);
+        run(1.0f);
+        ASSERT_TRUE(panel->spinning());
+        const TurntableDetail slot = panel->turntableRewardList[static_cast<std::size_t>(panel->drawnSlot())];
+        BigInteger goldBefore = G::player.gold();
+        restart();
+        switch (slot.rewardType) {
+        case RT_Gold:
+            EXPECT_GT(G::player.gold(), goldBefore);
+            break;
+        case RT_Diamond:
+            EXPECT_EQ(G::player.diamond(), slot.num);
+            break;
+        case RT_IncomeSpeed:
+            EXPECT_EQ(G::goldIncomeAddSpeedTime(), slot.num);
+            break;
+        case RT_IncomeMultiple:
+            EXPECT_EQ(G::goldIncomeAddMulTime(), slot.num);
+            break;
+        case RT_CarNum:
+            EXPECT_EQ(carsOnBoard(), std::min(1 + slot.num, G::player.hasMapUnitCount()));
+            break;
+        default:
+            ADD_FAILURE() << "the game's wheel has no empty slot";
+        }
     }
 }
 
