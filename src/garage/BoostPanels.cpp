@@ -172,7 +172,11 @@ engine::Prefab turntableTemplate() {
                 panel->slotTexts.push_back(label);
             }
             uiPicture(uiNode(tf(stand), "Hub", {0, 0}, {130, 130}), "ui/wheel_hub");
-            uiPicture(uiNode(tf(stand), "Pointer", {0, kFace * 0.5f - 6.0f}, {84, 104}), "ui/wheel_pointer");
+            GameObject* pointer = uiNode(tf(stand), "Pointer", {0, kFace * 0.5f + 25.0f}, {84, 104});
+            uiPicture(pointer, "ui/wheel_pointer");
+            // It pivots near its top, where it is fixed to the rim.
+            pointer->rectTransform()->setPivot({0.5f, 0.8f});
+            panel->pointer = tf(pointer);
             panel->des = inkLabel(tf(&root), "Des", {0, -220}, {560, 60}, 40);
             panel->rewardNum = uiLabel(uiNode(tf(&root), "RewardNum", {0, -286}, {560, 64}), 50, kGold, 3.0f);
             PriceButton diamond =

@@ -9,10 +9,14 @@
 #include "garage/UI_TIP.h"
 #include "state/G.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace roadlet {
+namespace {
+constexpr float kPointerKickDegrees = 14.0f;
+} // namespace
 
 void Panel_Turntable::Awake() {
     UIPanelSelfBase::Awake();
@@ -98,7 +102,14 @@ void Panel_Turntable::Update() {
     int tick = static_cast<int>(std::floor(m_Angle / TurntableWheel::slotWidth()));
     if (tick != m_LastTick) {
         m_LastTick = tick;
+        m_PointerKick = 1.0f;
         SoundManager::Click();
+    }
+    // The kick springs back within a sixth of a second; the wheel turns clockwise, so the pointer
+    // is pushed to the left.
+    m_PointerKick = std::max(m_PointerKick - engine::Time::unscaledDeltaTime() * 6.0f, 0.0f);
+    if (pointer != nullptr) {
+        pointer->setLocalEulerAngles({0.0f, 0.0f, kPointerKickDegrees * m_PointerKick});
     }
     if (m_Elapsed >= TurntableWheel::SPIN_SECONDS) {
         land();
@@ -120,6 +131,10 @@ void Panel_Turntable::OnApplicationQuit() {
 void Panel_Turntable::land() {
     m_Spinning = false;
     setAngle(m_To);
+    m_PointerKick = 0.0f;
+    if (pointer != nullptr) {
+        pointer->setLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
     const TurntableDetail& slot = turntableRewardList[static_cast<std::size_t>(m_Drawn)];
     std::string paid = TurntableReward::pay(slot);
     if (des != nullptr) {

@@ -28,6 +28,8 @@ public:
     // The turning face and one label per slot on it.
     engine::Transform* wheel = nullptr;
     std::vector<engine::Text*> slotTexts;
+    // The pointer at the top: it is kicked aside by every slot that passes under it.
+    engine::Transform* pointer = nullptr;
 
     // The face's angle (see TurntableWheel) and the spin under way.
     float angle() const { return m_Angle; }
@@ -59,6 +61,7 @@ private:
     bool m_Spinning = false;
     int m_Drawn = -1;
     int m_LastTick = 0;
+    float m_PointerKick = 0.0f;
 };
 
 } // namespace roadlet
