@@ -2,8 +2,9 @@
 // - its cold start: run to its first frame and quit (`--run-seconds 0.0001`), timed from the fork to
 //   its exit, so the figure is an upper bound of start-up to the first frame (it includes the
 //   quit). Target: under 60 ms in release.
-// - one simulated hour of play (a script that waits 3600 s at 45 frames a second, the store
-//   committed every frame), measured as the child's CPU time. Target: under 1 s in release.
+// - one simulated hour of play in the garage (a script that goes home from the first driving level
+//   and waits 3600 s at 45 frames a second, the store committed every frame), measured as the
+//   child's CPU time. Target: under 1 s in release.
 
 #include "engine/KeyValueStore.h"
 #include "state/G.h"
@@ -107,7 +108,7 @@ void BM_FullBoardHourInTheGame(benchmark::State& state) {
     const std::filesystem::path script = folder / "hour.txt";
     {
         std::FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs("wait 3600\n", f);
+        std::fputs("wait 8\ntap GarageButton\nwait 3600\n", f);
         std::fclose(f);
     }
     const std::vector<std::string> args = {"--headless", "--data-dir", folder.string(), "--script",

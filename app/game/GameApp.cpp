@@ -65,9 +65,9 @@ const char* usageText() {
   --frame-time S      seconds each frame advances the game (headless default 1/45)
   --seed N            seed of the random generator
   --clock "yyyy-MM-dd HH:mm:ss"   start the calendar at this local date and time
-  --screen NAME       the scene to start on: MenuScene (the garage, the default), StartScene
-                      (the loading screen, then the garage), RoadletScene (the garage, then
-                      straight into the driving mode) or DemoScene (the UI sample)
+  --screen NAME       the scene to start on: StartScene (the loading screen, the default), then
+                      MenuScene (the garage, which switches to the driving level reached at
+                      once; RoadletScene is another name for it) or DemoScene (the UI sample)
   --script FILE       play a test script headless (see the README for its commands)
   --run-seconds S     run this long, then stop (headless default 5; a window runs until closed)
   --windowed          with --script: play it in a real window instead of headless

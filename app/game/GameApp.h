@@ -31,7 +31,7 @@ struct GameOptions {
     std::optional<std::string> clock;
     std::optional<std::filesystem::path> script;
     // The first scene (see GameScenes.h).
-    std::string screen = "MenuScene";
+    std::string screen = "StartScene";
     bool audio = true;
     // The desktop ad host's QA settings: a file of key=value lines, then single values on top.
     std::optional<std::filesystem::path> adsSettings;

@@ -6,19 +6,24 @@
 #include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
+#include "driving/BlackBg.h"
 #include "driving/HudScreen.h"
 #include "driving/Merge_Layer.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/UI.h"
+#include "garage/Auto.h"
 #include "garage/BoardScreen.h"
 #include "garage/ComposeHandleLayer.h"
+#include "garage/GarageArt.h"
 #include "garage/Menu.h"
 #include "garage/Model_AddEleBtn.h"
 #include "garage/Model_ComposeElementBase.h"
 #include "garage/Model_GiftRandom.h"
+#include "garage/UI_Pointer.h"
 #include "state/G.h"
+#include "ui/UICanvas.h"
 
 #include <charconv>
 #include <string>
@@ -28,6 +33,35 @@ namespace {
 
 nlohmann::json bigNumber(const BigInteger& value) {
     return static_cast<double>(value);
+}
+
+// What the guide shows: the step drawn, the mask, the hand and which text.
+nlohmann::json guideSection(const Menu& menu) {
+    nlohmann::json text = nullptr;
+    for (std::size_t i = 0; i < menu.newbieText.size(); ++i) {
+        if (menu.newbieText[i] != nullptr && menu.newbieText[i]->activeInHierarchy()) {
+            text = static_cast<int>(i);
+        }
+    }
+    std::string handOn;
+    if (menu.newbieHand != nullptr && menu.newbieHand->activeInHierarchy()) {
+        if (menu.shownGuideStep() == G::GUIDE_PLAY) {
+            handOn = "PlayButton";
+        } else if (menu.shownGuideStep() == G::GUIDE_BUY) {
+            handOn = "BuyButton";
+        } else {
+            handOn = "board";
+        }
+    }
+    return nlohmann::json{{"step", menu.shownGuideStep()},
+                          {"mask", menu.newbieMask != nullptr && menu.newbieMask->activeInHierarchy()},
+                          {"hand", handOn.empty() ? nlohmann::json(nullptr) : nlohmann::json(handOn)},
+                          {"text", text}};
+}
+
+bool badgeShown(UI_Pointer::Type type) {
+    UI_Pointer* badge = UI_Pointer::registered(type);
+    return badge != nullptr && badge->shown();
 }
 
 nlohmann::json boardSection() {
@@ -80,6 +114,20 @@ nlohmann::json boardSection() {
         {"timers", {{"giftBox", board->nextGiftBoxIn()}, {"randomGift", board->nextRandomGiftIn()}}},
         {"record", engine::KeyValueStore::shared().getString(G::KEY_COMPOSE_ELEMENT_DATA)},
         {"muted", engine::Audio::soundsMuted()},
+        {"shown", menu->gameObject()->activeInHierarchy()},
+        {"guide", guideSection(*menu)},
+        {"auto",
+         {{"active", Auto::active()},
+          {"leftTime", Auto::leftTime()},
+          {"armed", menu->m_AutoIsActived},
+          {"stored", engine::KeyValueStore::shared().getString(Auto::m_TargetTimeID)}}},
+        {"badges",
+         {{"login", badgeShown(UI_Pointer::Type::login)}, {"quest", badgeShown(UI_Pointer::Type::quest)}}},
+        {"offline",
+         {{"away", menu->m_LastSettlement.away},
+          {"paid", bigNumber(menu->m_LastSettlement.paid)},
+          {"panelRequests", menu->m_OfflinePanelRequests},
+          {"leftAt", G::lastOffLineStartSecond()}}},
     };
 }
 
@@ -125,19 +173,34 @@ engine::Vector2 cellPoint(PlaytestRunner& r, const std::string& rest) {
     return rect->center();
 }
 
+// The start-up's black cover, over everything until the garage's switch into the driving mode
+// has loaded the first level.
+void buildStartCover(UICanvas& ui) {
+    engine::GameObject* cover = uiNode(ui.uiLayer, "BlackBg", {}, {720, 1280});
+    cover->rectTransform()->stretchToParent();
+    engine::Image* black = uiPicture(cover, "ui/white_128", true);
+    black->color = engine::Color::black();
+    cover->addComponent<BlackBg>();
+}
+
 } // namespace
 
 void buildMenuScene(SceneContext& context) {
     PlatformServices::ensureAdsRoot();
+    // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
+    buildHud(context.ui());
+    // Black until the first driving level is there: the garage switches to it as it is created.
+    buildStartCover(context.ui());
+    Menu::s_StartDriving = [] { enterDriving(); };
     Menu* menu = buildBoardScreen(context.ui());
     if (menu == nullptr) {
         return;
     }
-    // The garage screen is the layer the driving mode hides while it plays; its play button leads there.
+    // The garage screen is the layer the driving mode hides while it plays.
     menu->gameObject()->addComponent<Merge_Layer>();
-    Menu::s_StartDriving = [] { enterDriving(); };
-    // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
-    buildHud(context.ui());
+    if (BlackBg* cover = BlackBg::Instance) {
+        cover->transform()->setAsLastSibling();
+    }
     context.addDumpSection("board", boardSection);
     context.addDumpSection("player", playerSection);
     context.addTargetForm("cell", cellPoint);

@@ -145,23 +145,12 @@ void buildRoadletScene(SceneContext& context) {
 }
 
 void enterDriving() {
-    Manager_Scene* scenes = Manager_Scene::Companion::GetSingleton(false, true, false);
-    if (scenes == nullptr) {
-        scenes = engine::GameObject::create("Manager_Scene")->addComponent<Manager_Scene>();
-    }
-    // Into the driving scene, with the sky under its camera.
-    scenes->ChangeScene(SceneType::game, [scenes] {
-        scenes->StartGame();
-        SkyCamera::GetInstance();
-    });
+    Manager_Scene::EnterGameFromGarage();
 }
 
 bool startDriving() {
-    if (!engine::SceneManager::loadSceneNow(kMenuScene)) {
-        return false;
-    }
-    enterDriving();
-    return true;
+    // The garage switches to the driving mode itself as it is created.
+    return engine::SceneManager::loadSceneNow(kMenuScene);
 }
 
 } // namespace roadlet::app

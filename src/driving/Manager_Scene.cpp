@@ -1,12 +1,18 @@
 #include "driving/Manager_Scene.h"
 
+#include "core/Trace.h"
+#include "driving/BlackBg.h"
 #include "driving/Manager_Camera.h"
 #include "driving/Manager_Game.h"
 #include "driving/Manager_Level.h"
 #include "driving/Merge_Layer.h"
+#include "driving/SkyCamera.h"
+#include "driving/UIStartDeliver.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "garage/Menu.h"
 
 #include <memory>
 
@@ -52,7 +58,38 @@ void Manager_Scene::ChangeScene(SceneType type, std::function<void()> callback) 
     engine::SceneManager::unloadSceneAsync(m_GameSceneName);
     engine::SceneManager::setActiveScene(engine::SceneManager::getSceneByName(kMergeSceneName));
     engine::Time::setTimeScale(1.0f);
-    // The garage settles the time away and re-arms its automatic merge when it shows again.
+    // Back in the garage: the time away is paid and the automatic merge goes on where it left off.
+    if (Menu* garage = Menu::instance) {
+        garage->OpenOffLineGoldincome();
+        garage->CheckAuto();
+    }
+}
+
+void Manager_Scene::EnterGameFromGarage() {
+    Manager_Scene* scenes = live();
+    if (scenes == nullptr) {
+        engine::GameObject* holder = engine::GameObject::create("Manager_Scene");
+        // It lives with the garage: the start-up scene that may still be the active one goes away.
+        if (Menu* garage = Menu::instance) {
+            if (engine::Scene* scene = garage->gameObject()->scene()) {
+                engine::SceneManager::moveGameObjectToScene(holder, scene);
+            }
+        }
+        scenes = holder->addComponent<Manager_Scene>();
+    }
+    scenes->ChangeScene(SceneType::game, [scenes] {
+        if (BlackBg* cover = BlackBg::Instance) {
+            engine::GameObject::destroy(cover->gameObject());
+            Trace::Log("移除背景图");
+        }
+        Trace::Log("执行完毕");
+        scenes->StartGame();
+        // The sky view hangs under the driving scene's camera, which exists from here on.
+        SkyCamera::GetInstance();
+        if (UIStartDeliver* cartoon = UIStartDeliver::Companion::GetSingleton(false, true, false)) {
+            cartoon->Hide();
+        }
+    });
 }
 
 engine::Routine Manager_Scene::loadingRoutine(std::function<void()> done) {

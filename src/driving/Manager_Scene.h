@@ -21,6 +21,10 @@ public:
 
     void ChangeScene(SceneType type, std::function<void()> callback = {});
     void StartGame();
+    // The garage's way into the driving mode (Menu::startGame): loads the driving scene and, once it
+    // is there, removes the start-up cover, starts the level under the sky view and hides the start
+    // cartoon. Makes the scene switcher when there is none yet.
+    static void EnterGameFromGarage();
 
 private:
     engine::Routine loadingRoutine(std::function<void()> done);

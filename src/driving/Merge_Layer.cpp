@@ -2,6 +2,7 @@
 
 #include "driving/DrivingHud.h"
 #include "engine/GameObject.h"
+#include "garage/Menu.h"
 #include "state/G.h"
 
 namespace roadlet {
@@ -9,10 +10,12 @@ namespace roadlet {
 void Merge_Layer::setActive(bool value) {
     gameObject()->setActive(value);
     DrivingHud::setMergeUiShowyLayer(value);
-    if (G::newbieGuideStep() == 0) {
-        G::setNewbieGuideStep(1);
+    if (G::newbieGuideStep() == G::GUIDE_PLAY) {
+        G::setNewbieGuideStep(G::GUIDE_BUY);
     }
-    // The garage redraws its counters when it shows again (Menu's own refresh).
+    if (Menu* garage = Menu::instance) {
+        garage->updateUI(value);
+    }
 }
 
 } // namespace roadlet

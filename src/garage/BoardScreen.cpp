@@ -15,8 +15,12 @@
 #include "garage/Model_ShowComposeEle.h"
 #include "garage/Model_SoundBtn.h"
 #include "garage/Model_addSpeedBtn.h"
+#include "garage/UI_AutoButton.h"
+#include "garage/UI_Pointer.h"
+#include "garage/ValueManager.h"
 #include "state/DictManger.h"
 #include "state/G.h"
+#include "ui/JellyAnimation.h"
 #include "ui/UIButton.h"
 #include "ui/UICanvas.h"
 
@@ -74,7 +78,7 @@ void buildTopBar(Menu& menu, Transform* screen) {
     menu.speedAddMultiple = uiLabel(speed, 26, Color::hex(0xc9f4ff), 2.0f);
 }
 
-void buildShowcase(Menu& menu, Transform* screen) {
+void buildShowcase(Menu& menu, Transform* screen, Transform* center) {
     GameObject* showcase = uiNode(screen, "Showcase", {0, 340}, {400, 300});
     auto* area = showcase->addComponent<Image>();
     area->color = Color::clear();
@@ -110,26 +114,67 @@ void buildShowcase(Menu& menu, Transform* screen) {
     menu.showCurUseEle = shown;
 
     // Beside the turntable: off to drive the car it shows.
-    GameObject* play = uiNode(screen, "PlayButton", {266, 318}, {136, 136});
+    GameObject* play = uiNode(center, "PlayButton", {228, 320}, {120, 120});
     uiPicture(play, "ui/button_play", true);
-    auto* playButton = play->addComponent<UIButton>();
-    playButton->onClick.add(
-        [] {
-            if (Menu::s_StartDriving) {
-                Menu::s_StartDriving();
-            }
-        },
-        playButton);
+    menu.playBtn = play->addComponent<UIButton>();
+    // Points at the button while the next car is too dear: off to earn diamonds and gold driving.
+    GameObject* hand = uiNode(&play->transform(), "Hand", {34, -52}, {84, 84});
+    uiPicture(hand, "ui/icon_hand@2x")->raycastTarget = false;
 }
 
-void buildBottomButtons(Menu& menu, Transform* screen) {
+// A round button with an icon and a caption under it; `badge`: a red dot that UI_Pointer drives.
+UIButton* roundButton(Transform* parent, const char* name, Vector2 at, const char* plate, const char* icon,
+                      const char* caption) {
+    GameObject* button = uiNode(parent, name, at, {72, 72});
+    uiPicture(button, plate, true);
+    GameObject* mark = uiNode(&button->transform(), "Icon", {0, 3}, {50, 50});
+    uiPicture(mark, icon)->raycastTarget = false;
+    GameObject* text = uiNode(&button->transform(), "Caption", {0, -38}, {100, 26});
+    uiLabel(text, 22)->text = caption;
+    button->addComponent<JellyAnimation>();
+    return button->addComponent<UIButton>();
+}
+
+void addBadge(UIButton* button, UI_Pointer::Type type) {
+    GameObject* holder = uiNode(button->transform(), "Pointer", {26, 26}, {28, 28});
+    GameObject* dot = uiNode(&holder->transform(), "Dot", {}, {28, 28});
+    uiPicture(dot, "ui/badge_red")->raycastTarget = false;
+    auto* badge = holder->addComponent<UI_Pointer>();
+    badge->m_Type = type;
+    badge->m_Picture = dot;
+    badge->m_Jelly = button->gameObject()->getComponent<JellyAnimation>();
+}
+
+void buildSideButtons(Menu& menu, Transform* screen) {
+    menu.signinBtn = roundButton(screen, "SigninButton", {-310, 420}, "ui/hud_round_green",
+                                 "ui/icon_calendar@2x", "DAILY");
+    addBadge(menu.signinBtn, UI_Pointer::Type::login);
+    menu.taskBtn =
+        roundButton(screen, "TaskButton", {-310, 336}, "ui/hud_round_blue", "ui/icon_task@2x", "TASKS");
+    addBadge(menu.taskBtn, UI_Pointer::Type::quest);
+    menu.luckDrawBtn =
+        roundButton(screen, "LuckDrawButton", {-310, 252}, "ui/hud_round_purple", "ui/icon_gift@2x", "LUCKY");
+    menu.shopBtn =
+        roundButton(screen, "ShopButton", {310, 420}, "ui/hud_round_orange", "ui/icon_shop@2x", "SHOP");
+}
+
+void buildAutoButton(Transform* screen) {
+    UIButton* button =
+        roundButton(screen, "AutoButton", {318, 252}, "ui/hud_round_green", "ui/icon_auto@2x", "AUTO");
+    auto* autoButton = button->gameObject()->addComponent<UI_AutoButton>();
+    GameObject* left = uiNode(button->transform(), "LeftTime", {0, 0}, {70, 28});
+    autoButton->m_LeftTime = uiLabel(left, 28, Color::hex(0xfff3c4), 3.0f);
+    left->setActive(false);
+}
+
+void buildBottomButtons(Menu& menu, Transform* screen, Transform* bottom) {
     GameObject* speed = uiNode(screen, "SpeedButton", {-276, -462}, {124, 124});
     uiPicture(speed, "ui/button_speed", true);
     auto* speedButton = speed->addComponent<Model_addSpeedBtn>();
     speedButton->m_ShowText = uiLabel(uiNode(&speed->transform(), "Text", {0, -70}, {150, 40}), 32);
     menu.addSpeedBtn = speedButton;
 
-    GameObject* buy = uiNode(screen, "BuyButton", {0, -462}, {340, 124});
+    GameObject* buy = uiNode(bottom, "BuyButton", {0, -462}, {340, 124});
     uiPicture(buy, "ui/button_green", true);
     auto* buyButton = buy->addComponent<Model_AddEleBtn>();
     GameObject* carIcon = uiNode(&buy->transform(), "Car", {-104, 10}, {120, 120});
@@ -176,6 +221,54 @@ void buildBoard(Menu& menu, Transform* screen) {
     menu.composeLogic = logic;
 }
 
+// The guide: a dark veil over the screen with what the step asks for lifted above it, the pointing
+// hand and one short text per step. The veil only dims: a tap elsewhere still goes through, so no
+// player is ever stuck in the guide.
+void buildGuide(Menu& menu, Transform* screen) {
+    GameObject* mask = uiNode(screen, "NewbieMask", {}, {720, 1280});
+    mask->rectTransform()->stretchToParent();
+    Image* veil = uiPicture(mask, "ui/white_128");
+    veil->raycastTarget = false;
+    veil->color = Color(0.04f, 0.06f, 0.12f, 0.62f);
+    // First child: where the merge step lifts the two cars to be merged, laid out as the board's
+    // own layer, so a lifted car keeps its place in board units (its merge hints find it there).
+    GameObject* lifted = GameObject::createUI("GuideCars", &mask->transform());
+    lifted->rectTransform()->setAnchors({0, 0}, {0, 0});
+    lifted->rectTransform()->setPivot({0, 0});
+    lifted->rectTransform()->setAnchoredPosition({0, 0});
+    lifted->rectTransform()->setSizeDelta({1080, 1920});
+    lifted->transform().setLocalScale({kBoardScale, kBoardScale, 1.0f});
+    struct Step {
+        const char* text;
+        Vector2 at;
+    };
+    const Step steps[] = {
+        {"Tap PLAY to drive!", {120, 420}},
+        {"Tap to buy a car", {0, -330}},
+        {"Drag two equal cars together", {0, 250}},
+    };
+    for (const Step& step : steps) {
+        GameObject* pill = uiNode(&mask->transform(), "GuideText", step.at, {470, 78});
+        uiPicture(pill, "ui/tip_bg");
+        uiLabel(uiNode(&pill->transform(), "Text", {0, 2}, {430, 54}), 36)->text = step.text;
+        pill->setActive(false);
+        menu.newbieText.push_back(pill);
+    }
+    GameObject* hand = uiNode(&mask->transform(), "NewbieHand", {}, {110, 110});
+    uiPicture(hand, "ui/icon_hand@2x")->raycastTarget = false;
+    hand->rectTransform()->setPivot({0.3f, 0.9f});
+    hand->setActive(false);
+    menu.newbieMask = mask;
+    menu.newbieHand = hand;
+    mask->setActive(false);
+}
+
+GameObject* actionLayer(Transform* screen, const char* name) {
+    GameObject* layer = uiNode(screen, name, {}, {720, 1280});
+    layer->rectTransform()->stretchToParent();
+    return layer;
+}
+
 } // namespace
 
 Menu* buildBoardScreen(UICanvas& ui) {
@@ -183,7 +276,6 @@ Menu* buildBoardScreen(UICanvas& ui) {
         Trace::LogError("the garage cannot open without its design tables");
         return nullptr;
     }
-    G::loadData();
     registerGaragePools();
     Menu* menu = nullptr;
     Prefab layout{"BoardScreen", true, true, [&menu](GameObject& root) {
@@ -192,12 +284,23 @@ Menu* buildBoardScreen(UICanvas& ui) {
                       GameObject* background = uiNode(screen, "Background", {}, {720, 1280});
                       background->rectTransform()->stretchToParent();
                       uiPicture(background, "ui/bg_garage");
+                      // The Menu wakes first: it loads the save the board and its pieces read.
                       menu = root.addComponent<Menu>();
+                      auto* values = root.addComponent<ValueManager>();
+                      values->signinRewardList = ValueManager::defaultSigninRewards();
                       buildTopBar(*menu, screen);
-                      buildShowcase(*menu, screen);
-                      buildBottomButtons(*menu, screen);
-                      // Last, so a dragged car passes over the buttons and the bin.
+                      Transform* center = &actionLayer(screen, "CenterActionLayer")->transform();
+                      Transform* bottom = &actionLayer(screen, "BottomActionLayer")->transform();
+                      menu->centerActionLayer = center;
+                      menu->bottomActionLayer = bottom;
+                      buildShowcase(*menu, screen, center);
+                      buildSideButtons(*menu, screen);
+                      buildAutoButton(screen);
+                      buildBottomButtons(*menu, screen, bottom);
+                      // Then the board, so a dragged car passes over the buttons and the bin, and
+                      // the guide over everything.
                       buildBoard(*menu, screen);
+                      buildGuide(*menu, screen);
                   }};
     GameObject* screen = layout.instantiate(ui.uiLayer);
     screen->transform().setAsFirstSibling();

@@ -1,20 +1,24 @@
 #include "garage/Menu.h"
 
 #include "ads/MobileManager.h"
+#include "ads/TarvoAds.h"
+#include "ads/TarvoInterstitialAd.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
-#include "engine/EngineSettings.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "garage/Auto.h"
 #include "garage/ComposeHandleLayer.h"
 #include "garage/Model_AddEleBtn.h"
 #include "garage/Model_ShowComposeEle.h"
 #include "garage/Model_addSpeedBtn.h"
 #include "garage/SoundManager.h"
+#include "garage/UI_Pointer.h"
 #include "state/DictManger.h"
 #include "state/Economy.h"
 #include "state/G.h"
+#include "state/TimeAwaySettlement.h"
 #include "state/ToolUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIPanelManager.h"
@@ -34,14 +38,37 @@ constexpr float kGoldPunchElasticity = 1.0f;
 // The level reaches analytics half a second after it is shown, under the event's id.
 constexpr float kLevelEventDelay = 0.5f;
 constexpr int kLevelEventId = 10001;
+// The guide's hand swings this far from what it points at and back, a second each way.
+constexpr engine::Vector3 kHandSwing{40.0f, -20.0f, 0.0f};
+constexpr float kHandSwingTime = 1.0f;
+const bool registered = (StaticResets::add(&Menu::resetToStartup), true);
 } // namespace
 
-void Menu::Awake() {
-    static const bool registered = (StaticResets::add([] { instance = nullptr; }), true);
+void Menu::resetToStartup() {
     (void)registered;
-    engine::Time::setTargetFrameRate(engine::EngineSettings::current().frameRate);
+    instance = nullptr;
+    s_StartDriving = nullptr;
+}
+
+void Menu::Awake() {
+    engine::Time::setTargetFrameRate(kFrameRate);
+    // The engine's pointer is the primary touch alone: multi-touch is off already.
     instance = this;
     GarageView::attach(this);
+    wireButtons();
+    G::loadData();
+    m_FirstLoad = true;
+    Trace::Log("开始游戏--");
+    startGame(false);
+    if (playBtn != nullptr) {
+        if (engine::Transform* hand = playBtn->transform()->find("Hand")) {
+            m_PlayHandTutorial = hand->gameObject();
+            m_PlayHandTutorial->setActive(false);
+        }
+    }
+}
+
+void Menu::wireButtons() {
     if (addComppseEleBtn != nullptr) {
         addComppseEleBtn->onClick.add(
             [this] {
@@ -65,6 +92,44 @@ void Menu::Awake() {
             },
             this);
     }
+    if (shopBtn != nullptr) {
+        shopBtn->onClick.add(
+            [] {
+                UIPanelManager::Show<UIPanel>("shopPanel");
+                SoundManager::Click();
+                Trace::Log("商店");
+            },
+            this);
+    }
+    if (luckDrawBtn != nullptr) {
+        // The lucky draw leads to the tasks, where the daily rewards are drawn.
+        luckDrawBtn->onClick.add(
+            [] {
+                SoundManager::Click();
+                UIPanelManager::Show<UIPanel>("taskPanel");
+                Trace::Log("转盘");
+            },
+            this);
+    }
+    if (taskBtn != nullptr) {
+        taskBtn->onClick.add(
+            [] {
+                SoundManager::Click();
+                UIPanelManager::Show<UIPanel>("taskPanel");
+            },
+            this);
+    }
+    if (signinBtn != nullptr) {
+        signinBtn->onClick.add(
+            [] {
+                SoundManager::Click();
+                UIPanelManager::Show<UIPanel>("signInPanel");
+            },
+            this);
+    }
+    if (playBtn != nullptr) {
+        playBtn->onClick.add([this] { startGame(true); }, this);
+    }
 }
 
 void Menu::Start() {
@@ -77,10 +142,24 @@ void Menu::Start() {
         showCurUseEle->replaceEle(G::curUseComposeEleLevel());
     }
     updateNewbieGuide(G::newbieGuideStep());
-    StartCoroutine(periodicCheck(), "garagePeriodicCheck");
+    Invoke("FirstInGame", kFirstInGameDelay, [this] { FirstInGame(); });
+    // Not owned by the screen: the check goes on while the garage layer is hidden in the driving
+    // mode (an income boost runs out there too), for the whole game.
+    m_PeriodicCheck = engine::Routines::start(periodicCheck(), nullptr, "garagePeriodicCheck");
+}
+
+void Menu::FirstInGame() {
+    if (instance != nullptr) {
+        instance->OpenOffLineGoldincome();
+    }
+}
+
+void Menu::OnDisable() {
+    DisActiveAuto();
 }
 
 void Menu::OnDestroy() {
+    engine::Routines::stop(m_PeriodicCheck);
     G::setLastOffLineStartSecond(G::curTimeSecond());
     GarageView::detach(this);
     if (instance == this) {
@@ -102,6 +181,82 @@ engine::Routine Menu::periodicCheck() {
         updateGoldTotal(now);
         updateIncomeAddMul(now);
         co_await engine::WaitForSeconds{kPeriodicCheck};
+    }
+}
+
+// ---------------------------------------------------------------- leaving and coming back
+
+void Menu::startGame(bool sound) {
+    Trace::Log("开始游戏");
+    if (sound) {
+        SoundManager::Click();
+    }
+    if (TarvoInterstitialAd* interstitial = TarvoAds::interstitialAd()) {
+        interstitial->Prepare(false);
+    }
+    DisActiveAuto();
+    // The time away counts from here, except at the automatic start, where the time since the last
+    // quit is still to be settled.
+    if (m_FirstLoad) {
+        m_FirstLoad = false;
+    } else {
+        G::setLastOffLineStartSecond(G::curTimeSecond());
+    }
+    if (s_StartDriving) {
+        s_StartDriving();
+    }
+}
+
+void Menu::OpenOffLineGoldincome() {
+    int rate = composeLogic != nullptr ? composeLogic->getGoldIncomeOfSecond() : 0;
+    m_LastSettlement = TimeAwaySettlement::settle(rate);
+    if (G::needShowOffLineGoldincome) {
+        ++m_OfflinePanelRequests;
+        UIPanel* panel = UIPanelManager::Show<UIPanel>(kOfflinePanel);
+        G::needShowOffLineGoldincome = false;
+        if (panel == nullptr) {
+            // Closing the offline panel restarts the offline clock; with no panel to close, the
+            // payment is over here, or the next return would pay the same time again.
+            G::setLastOffLineStartSecond(G::curTimeSecond());
+        }
+    }
+}
+
+void Menu::CheckAuto() {
+    bool on = Auto::active();
+    if (!on && m_AutoIsActived) {
+        DisActiveAuto();
+    }
+    if (on && !m_AutoIsActived) {
+        m_AutoIsActived = true;
+        OnCheckAuto();
+        InvokeRepeating("OnCheckAuto", Auto::mergeInvoke, Auto::mergeInvoke, [this] { OnCheckAuto(); });
+    }
+}
+
+void Menu::OnCheckAuto() {
+    if (!Auto::active()) {
+        DisActiveAuto();
+        return;
+    }
+    if (onTriggerAutoAction) {
+        onTriggerAutoAction();
+    }
+}
+
+void Menu::DisActiveAuto() {
+    m_AutoIsActived = false;
+    CancelInvoke("OnCheckAuto");
+}
+
+void Menu::updateUI(bool value) {
+    setShow3DLayer(value);
+    updateNewbieGuide(G::newbieGuideStep());
+}
+
+void Menu::setShow3DLayer(bool value) {
+    if (showCurUseEle != nullptr && showCurUseEle->AniLayer != nullptr) {
+        showCurUseEle->AniLayer->gameObject()->setActive(value);
     }
 }
 
@@ -166,6 +321,10 @@ void Menu::updateAddMultipleUI() {
     }
 }
 
+void Menu::updateQuestBadge() {
+    UI_Pointer::OnUpdate(UI_Pointer::Type::quest);
+}
+
 void Menu::updateBuyButton(int eleLevel, const BigInteger& cost) {
     if (addComppseEleBtn != nullptr) {
         addComppseEleBtn->updateData(eleLevel, cost);
@@ -198,16 +357,96 @@ void Menu::setShowPlayButtonTutorial(bool value) {
 
 void Menu::updateNewbieGuide(int step) {
     G::setNewbieGuideStep(step);
-    if (newbieHand != nullptr) {
+    m_ShownGuideStep = step;
+    if (newbieHand != nullptr && newbieHand->activeSelf()) {
         engine::Tweens::kill(&newbieHand->transform());
     }
-    if (step == G::GUIDE_FINISHED) {
+    for (std::size_t i = 0; i < newbieText.size(); ++i) {
+        if (newbieText[i] != nullptr) {
+            newbieText[i]->setActive(static_cast<int>(i) == step);
+        }
+    }
+    engine::Transform* mask = newbieMask != nullptr ? &newbieMask->transform() : nullptr;
+    // Finished (or a step the guide does not have): nothing of it shows.
+    if (step < G::GUIDE_PLAY || step > G::GUIDE_MERGE || mask == nullptr) {
+        if (playBtn != nullptr) {
+            putBack(playBtn->transform(), centerActionLayer);
+        }
+        if (addComppseEleBtn != nullptr) {
+            putBack(addComppseEleBtn->transform(), bottomActionLayer);
+        }
+        releaseGuideCars();
         if (newbieMask != nullptr) {
             newbieMask->setActive(false);
         }
         if (newbieHand != nullptr) {
             newbieHand->setActive(false);
         }
+        return;
+    }
+    newbieMask->setActive(true);
+    if (step == G::GUIDE_PLAY) {
+        if (addComppseEleBtn != nullptr) {
+            putBack(addComppseEleBtn->transform(), bottomActionLayer);
+        }
+        if (playBtn != nullptr) {
+            // Above the mask, under the hand and the texts.
+            playBtn->transform()->setParent(mask, true);
+            playBtn->transform()->setSiblingIndex(1);
+            pointHandAt(playBtn->transform());
+        }
+        return;
+    }
+    if (playBtn != nullptr) {
+        putBack(playBtn->transform(), centerActionLayer);
+    }
+    if (step == G::GUIDE_BUY) {
+        if (addComppseEleBtn != nullptr) {
+            addComppseEleBtn->transform()->setParent(mask, true);
+            addComppseEleBtn->transform()->setSiblingIndex(1);
+            pointHandAt(addComppseEleBtn->transform());
+        }
+        return;
+    }
+    if (addComppseEleBtn != nullptr) {
+        putBack(addComppseEleBtn->transform(), bottomActionLayer);
+    }
+    if (newbieHand != nullptr) {
+        newbieHand->setActive(true);
+        newbieHand->transform().setAsLastSibling();
+        if (composeLogic != nullptr && mask->childCount() > 0) {
+            composeLogic->showNewbieGuide(newbieHand, mask->child(0));
+        }
+    }
+}
+
+void Menu::pointHandAt(engine::Transform* target) {
+    if (newbieHand == nullptr) {
+        return;
+    }
+    newbieHand->setActive(true);
+    newbieHand->transform().setAsLastSibling();
+    newbieHand->transform().setPosition(target->position());
+    engine::Vector3 from = newbieHand->transform().localPosition();
+    engine::Tweens::localMove(&newbieHand->transform(), from + kHandSwing, kHandSwingTime)
+        .setLoops(-1, engine::LoopType::Yoyo);
+}
+
+void Menu::putBack(engine::Transform* button, engine::Transform* layer) {
+    if (layer != nullptr && button->parent() != layer) {
+        button->setParent(layer, true);
+    }
+}
+
+void Menu::releaseGuideCars() {
+    // The cars the merge step lifted above the mask go back onto the board.
+    if (newbieMask == nullptr || composeLogic == nullptr || composeLogic->m_SelfUI == nullptr ||
+        newbieMask->transform().childCount() == 0) {
+        return;
+    }
+    engine::Transform* lifted = newbieMask->transform().child(0);
+    while (lifted->childCount() > 0) {
+        lifted->child(0)->setParent(composeLogic->m_SelfUI, true);
     }
 }
 

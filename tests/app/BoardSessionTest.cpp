@@ -2,6 +2,7 @@
 
 #include "GameSession.h"
 #include "engine/KeyValueStore.h"
+#include "state/G.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,16 +14,19 @@ namespace {
 
 class BoardSession : public roadlet::testing::GameSession {
 protected:
-    void SetUp() override { startGame("MenuScene", 11); }
+    void SetUp() override {
+        startGame("MenuScene", 11);
+        goToGarage();
+    }
 };
 
 TEST_F(BoardSession, ANewPlayerBuysThreeCarsMergesTwoAndKeepsThemAfterARestart) {
     const char* script = R"(
-        # a new player: one car, 20000 gold, the guide not done
+        # a new player back from the first drive: one car, 20000 gold, the guide at the buy button
         expect board.cars == 1
         expect board.cells.0.level == 1
         expect player.gold == 20000
-        expect board.guideStep == 0
+        expect board.guideStep == 1
         tap BuyButton
         tap BuyButton
         tap BuyButton
@@ -45,6 +49,9 @@ TEST_F(BoardSession, ANewPlayerBuysThreeCarsMergesTwoAndKeepsThemAfterARestart) 
         drag cell:0,1 Showcase
         expect board.drivingCar == 2
         restart
+        expect scenes.active == MenuScene
+        wait 2.5
+        expect scenes.active == RoadletScene
         expect board.cars == 2
         expect board.cells.1.level == 2
         expect board.cells.3.level == 1
@@ -111,11 +118,13 @@ TEST_F(BoardSession, ACarForAVideoThroughTheDesktopHost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.video) + " " + c.answer);
-        roadlet::engine::KeyValueStore::shared().setString("save-id-playerGold", "10");
         // The host answers loads by the outcome asked for; the game retries a failed load within
-        // 3 s, so the script waits that long after saying how videos end.
-        std::string script = std::string("restart\nvideo ") + c.video +
-                             "\nwait 4\nexpect board.cars == 1\ntap BuyButton\nwait 1\n" + c.answer +
+        // 3 s, and the way home from the driving level takes that long.
+        ASSERT_EQ(runner->runText(std::string("restart\nvideo ") + c.video + kHomeToGarage), 0)
+            << runner->lastMessage();
+        // Short of gold once the time away is paid.
+        roadlet::G::player.setGold(10);
+        std::string script = std::string("expect board.cars == 1\ntap BuyButton\nwait 1\n") + c.answer +
                              "wait 1\nexpect board.cars == " + std::to_string(c.cars) + "\n";
         ASSERT_EQ(runner->runText(script), 0) << runner->lastMessage();
         // Start the next case on a board of one car.

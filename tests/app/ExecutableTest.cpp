@@ -43,6 +43,9 @@ TEST(Executable, AssetsWithoutTheDesignTablesStopTheStartWithAReason) {
     EXPECT_NE(said.find("empty-assets"), std::string::npos) << said;
 }
 
+// The game opens on the loading screen and then a driving level; its garage button leads home.
+constexpr const char* kHome = "wait 8\ntap GarageButton\nwait 1.5\n";
+
 TEST(Executable, AStopSignalEndsAScriptLikeAQuit) {
     struct Case {
         int signal;
@@ -51,7 +54,7 @@ TEST(Executable, AStopSignalEndsAScriptLikeAQuit) {
     for (Case c : {Case{SIGTERM, 143}, Case{SIGINT, 130}}) {
         SCOPED_TRACE(c.signal);
         TempDir dir;
-        writeScript(dir / "long.txt", "tap BuyButton\nlog READY\nwait 80000\n");
+        writeScript(dir / "long.txt", std::string(kHome) + "tap BuyButton\nlog READY\nwait 80000\n");
         GameProcess game(headless(dir, {"--script", (dir / "long.txt").string()}), dir / "stderr.txt");
         ASSERT_TRUE(GameProcess::waitForText(dir / "stderr.txt", "script: READY", 60.0)) << game.stderrText();
         game.signal(c.signal);
@@ -65,7 +68,7 @@ TEST(Executable, AStopSignalEndsAScriptLikeAQuit) {
 
 TEST(Executable, AGameThatEndsBeforeItsFirstFrameKeepsTheBoard) {
     TempDir dir;
-    writeScript(dir / "buy.txt", "tap BuyButton\ntap BuyButton\n");
+    writeScript(dir / "buy.txt", std::string(kHome) + "tap BuyButton\ntap BuyButton\n");
     GameProcess first(headless(dir, {"--script", (dir / "buy.txt").string()}), dir / "stderr1.txt");
     ASSERT_EQ(first.wait(), 0) << first.stderrText();
     ASSERT_EQ(savedBoard(dir.path()), "0,0,1|0,1,1|1,0,1");

@@ -28,6 +28,18 @@ protected:
         ASSERT_TRUE(game->start());
         runner = std::make_unique<app::PlaytestRunner>(*game, dir / "out");
     }
+    // The game starts in a driving level waiting for the first touch; a player gets to the garage
+    // by its garage button.
+    void goToGarage() { ASSERT_EQ(runner->runText(kHomeToGarage), 0) << runner->lastMessage(); }
+    static constexpr const char* kHomeToGarage = R"(
+        wait 2.5
+        expect scenes.active == RoadletScene
+        expect board.shown == false
+        tap GarageButton
+        wait 1.5
+        expect scenes.active == MenuScene
+        expect board.shown == true
+    )";
     void TearDown() override {
         runner.reset();
         game.reset();

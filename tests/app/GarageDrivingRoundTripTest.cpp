@@ -1,6 +1,6 @@
-// The way between the modes as a player takes it: the garage's play button into the level, the
-// driving menu's garage button home again, and back into driving; the promotional video strip of
-// the driving menu stays behind when the garage shows.
+// The way between the modes as a player takes it: the game opens on a driving level, the driving
+// menu's garage button leads home, the garage's play button back into the level and home again; the
+// promotional video strip of the driving menu stays behind when the garage shows.
 
 #include "GameSession.h"
 
@@ -12,10 +12,8 @@ class GarageDrivingRoundTrip : public roadlet::testing::GameSession {};
 
 TEST_F(GarageDrivingRoundTrip, PlayHomeAndPlayAgain) {
     startGame("MenuScene", 3);
+    // The game opens on the level the player reached, waiting for the first touch.
     ASSERT_EQ(runner->runText(R"(
-        wait 1
-        expect scenes.active == MenuScene
-        tap PlayButton
         wait 2.5
         expect scenes.active == RoadletScene
         expect driving.prepareToStart == true

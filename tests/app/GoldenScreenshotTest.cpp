@@ -116,10 +116,13 @@ TEST_F(Golden, BoardWhileACarIsDragged) {
     auto app = start(true, "MenuScene");
     ASSERT_NE(app, nullptr);
     PlaytestRunner runner(*app, dir / "out");
-    // Three bought cars, one lifted over its neighbour: the hints, the placeholder, the big bin.
-    ASSERT_EQ(runner.runText("tap BuyButton\ntap BuyButton\ntap BuyButton\nwait 0.5\n"
-                             "press cell:0,0\nframes 2\nmove cell:1,1\nframes 20\n"),
-              0)
+    // Home from the first level, three bought cars, one lifted over its neighbour: the hints, the
+    // placeholder, the big bin, the guide's veil and text for the merge.
+    ASSERT_EQ(
+        runner.runText(
+            "wait 2.5\ntap GarageButton\nwait 1.5\ntap BuyButton\ntap BuyButton\ntap BuyButton\nwait 0.5\n"
+            "press cell:0,0\nframes 2\nmove cell:1,1\nframes 20\n"),
+        0)
         << runner.lastMessage();
     app->platform().drawNow();
     compareWithGolden(app->platform().renderer(), "board-drag");

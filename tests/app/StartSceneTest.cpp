@@ -15,7 +15,7 @@ protected:
     void SetUp() override { startGame("StartScene", 3); }
 };
 
-TEST_F(StartUp, TheLoadingScreenLeadsIntoTheGarage) {
+TEST_F(StartUp, TheLoadingScreenLeadsThroughTheGarageIntoTheFirstLevel) {
     EXPECT_EQ(runner->runText(R"(
         expect scenes.active == StartScene
         expect loading.bar < 0.9
@@ -23,10 +23,16 @@ TEST_F(StartUp, TheLoadingScreenLeadsIntoTheGarage) {
         expect scenes.active == StartScene
         expect loading.bar > 0.2
         wait 8
-        expect scenes.active == MenuScene
+        expect scenes.active == RoadletScene
         expect scenes.loaded.0 == MenuScene
-        expect scenes.loaded.1 missing
+        expect scenes.loaded.1 == RoadletScene
         expect loading missing
+        expect driving.prepareToStart == true
+        expect board.shown == false
+        tap GarageButton
+        wait 1.5
+        expect scenes.active == MenuScene
+        expect scenes.loaded.1 missing
         expect board.cars == 1
         tap BuyButton
         expect board.cars == 2

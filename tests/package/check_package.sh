@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` of a build tree into a fresh prefix holds the game and the
 # data files it reads at run time, and nothing it never reads (the vector sources, the generators);
-# the installed game starts from there, through the loading screen into the garage, reading its
-# data files from the package (not from the source tree), and quits cleanly.
+# the installed game starts from there, through the loading screen into the first driving level and
+# home to the garage, reading its data files from the package (not from the source tree), and quits
+# cleanly.
 #   check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -26,6 +27,9 @@ unwanted=$(find "$prefix" \( -name '*.svg' -o -name '*.py' -o -name '*.md' -o -n
 
 cat >"$work/script.txt" <<'SCRIPT'
 wait 8
+expect scenes.active == RoadletScene
+tap GarageButton
+wait 1.5
 expect scenes.active == MenuScene
 expect board.cells.0.level >= 0
 screenshot garage

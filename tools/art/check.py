@@ -14,7 +14,7 @@ UI = os.path.join(ROOT, "assets", "ui")
 CARS = os.path.join(ROOT, "assets", "cars")
 
 ICONS = ["gold", "diamond", "video", "lock", "check", "star", "gift", "speed", "task", "calendar", "shop",
-         "exp", "trash", "hand", "clock", "garage", "trophy", "fuel"]
+         "exp", "trash", "hand", "clock", "garage", "trophy", "fuel", "auto"]
 EXPECTED = {
     "panel_bg": (200, 200), "panel_header": (300, 90),
     "button_green": (160, 90), "button_blue": (160, 90), "button_orange": (160, 90),

@@ -1256,8 +1256,30 @@ def i_fuel(d):
     shine(d, 18, 20, 3.4, 1.9, -40)
 
 
+def i_auto(d):
+    """Two arrows chasing each other round two cars' worth of merge: the automatic merge."""
+    def arc(a0, a1, r=21.0, cx=32.0, cy=33.0):
+        p0 = (cx + r * math.cos(a0), cy + r * math.sin(a0))
+        p1 = (cx + r * math.cos(a1), cy + r * math.sin(a1))
+        return "M%s %sA%s %s 0 0 1 %s %s" % (f(p0[0]), f(p0[1]), f(r), f(r), f(p1[0]), f(p1[1]))
+
+    for a0, a1, colour in ((math.radians(200), math.radians(330), "#3bb548"),
+                           (math.radians(20), math.radians(150), "#2e9bff")):
+        d.add(path(arc(a0, a1), stroke=INK, sw=11) + path(arc(a0, a1), stroke=colour, sw=6))
+        tip_a = a1 + math.radians(8)
+        tx, ty = 32 + 21 * math.cos(tip_a), 33 + 21 * math.sin(tip_a)
+        # The arrow head points along the circle, clockwise.
+        nx, ny = -math.sin(tip_a), math.cos(tip_a)
+        ox, oy = math.cos(tip_a), math.sin(tip_a)
+        head = rpoly([(tx + nx * 9, ty + ny * 9), (tx - nx * 2 + ox * 9, ty - ny * 2 + oy * 9),
+                      (tx - nx * 2 - ox * 9, ty - ny * 2 - oy * 9)], 1.5)
+        d.add(path(head, fill=colour, stroke=INK, sw=2.4))
+    bolt = rpoly([(35, 17), (24, 35), (31, 35), (27, 49), (41, 30), (34, 30), (38, 17)], 1.5)
+    d.add(shaded(d, bolt, "#ffc12e", sw=2.6, hl=2, sh=2.5, light="#fff3a0", shade="#e0731a"))
+
+
 ICONS += [("icon_clock", i_clock), ("icon_garage", i_garage), ("icon_trophy", i_trophy),
-          ("icon_fuel", i_fuel)]
+          ("icon_fuel", i_fuel), ("icon_auto", i_auto)]
 
 # The speed gauge's plate: a dial on the left, then GAUGE_CELLS slots in a row above the speed.
 GAUGE_W, GAUGE_H = 360, 110

@@ -19,18 +19,27 @@ void MeshTriangles::add(WorldBatch& batch, const Mesh& mesh, const Placement& pl
     }
     const Vector3 s = placement.scale;
     const std::vector<MeshVertex>& vertices = mesh.vertices;
+    // The rotation and scale as the three axes they turn the mesh's axes into, worked out once for
+    // the whole mesh rather than per corner.
+    const Quaternion& r = placement.rotation;
+    const Vector3 ax = r * Vector3{s.x, 0.0f, 0.0f};
+    const Vector3 ay = r * Vector3{0.0f, s.y, 0.0f};
+    const Vector3 az = r * Vector3{0.0f, 0.0f, s.z};
     m_Positions.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        m_Positions[i] = placement.position + placement.rotation * scale(vertices[i].position, s);
+        const Vector3 v = vertices[i].position;
+        m_Positions[i] = placement.position + ax * v.x + ay * v.y + az * v.z;
     }
     if (mesh.shading == Mesh::Shading::Smooth) {
         // Normals go with the inverse of the scale.
         auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
-        const Vector3 normalScale{inverse(s.x), inverse(s.y), inverse(s.z)};
+        const Vector3 nx = r * Vector3{inverse(s.x), 0.0f, 0.0f};
+        const Vector3 ny = r * Vector3{0.0f, inverse(s.y), 0.0f};
+        const Vector3 nz = r * Vector3{0.0f, 0.0f, inverse(s.z)};
         m_Lit.resize(vertices.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const Vector3 n = unit(placement.rotation * scale(vertices[i].normal, normalScale));
-            m_Lit[i] = lighting.shade(vertices[i].color * tint, n);
+            const Vector3 v = vertices[i].normal;
+            m_Lit[i] = lighting.shade(vertices[i].color * tint, unit(nx * v.x + ny * v.y + nz * v.z));
         }
     }
     // A mirroring scale turns clockwise corners anticlockwise.
@@ -74,8 +83,11 @@ void MeshTriangles::addTriangles(WorldBatch& batch, const Mesh& mesh, std::uint3
         } else {
             const Vector3 n = unit(Vector3::cross(b.position - a.position, c.position - a.position));
             a.color = lighting.shade(vertices[ia].color * tint, n);
-            b.color = lighting.shade(vertices[ib].color * tint, n);
-            c.color = lighting.shade(vertices[ic].color * tint, n);
+            // A face of one colour (most of them) is shaded once.
+            const bool oneColour =
+                vertices[ib].color == vertices[ia].color && vertices[ic].color == vertices[ia].color;
+            b.color = oneColour ? a.color : lighting.shade(vertices[ib].color * tint, n);
+            c.color = oneColour ? a.color : lighting.shade(vertices[ic].color * tint, n);
         }
         batch.addTriangle(a, b, c);
     }
