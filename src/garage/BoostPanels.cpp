@@ -5,6 +5,7 @@
 #include "engine/UI.h"
 #include "garage/GarageArt.h"
 #include "garage/Item_SelectComposeEle.h"
+#include "garage/Panel_Automatic.h"
 #include "garage/Panel_DoubleIncome.h"
 #include "garage/Panel_OfflineIncome.h"
 #include "garage/Panel_RamdomGift.h"
@@ -224,6 +225,32 @@ engine::Prefab doubleIncomeTemplate() {
             }};
 }
 
+// ---------------------------------------------------------------- automatic merge
+engine::Prefab autoMergeTemplate() {
+    return {kAutoMergePanel, true, true, [](GameObject& root) {
+                UIButton* close = frame(root, {620, 620}, "AUTO MERGE");
+                auto* panel = root.addComponent<Panel_Automatic>();
+                panel->closeButton = close;
+                GameObject* spot = uiNode(tf(&root), "Merge", {0, 130}, {220, 220});
+                uiPicture(spot, "ui/showcase_spot");
+                uiPicture(uiNode(tf(spot), "Hint", {0, 0}, {150, 150}), "ui/merge_hint");
+                inkLabel(tf(&root), "Des", {0, 0}, {540, 56}, 36)->text = "CARS MERGE BY THEMSELVES";
+                GameObject* track = uiNode(tf(&root), "Bar", {30, -80}, {380, 44});
+                uiPicture(track, "ui/bar_bg");
+                GameObject* fill = uiNode(tf(track), "Fill", {0, 0}, {368, 34});
+                engine::Image* fillImage = uiPicture(fill, "ui/bar_fill");
+                fillImage->type = engine::Image::Type::Filled;
+                fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+                panel->bar = track->addComponent<engine::FillBar>();
+                panel->bar->fillImage = fillImage;
+                uiPicture(uiNode(tf(&root), "Clock", {-200, -80}, {56, 56}), "ui/icon_clock@2x");
+                panel->remainTime = uiLabel(uiNode(tf(track), "RemainTime", {0, 2}, {300, 40}), 32);
+                panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
+                                                "+1 MIN", {0, -200}, {300, 110})
+                                        .button;
+            }};
+}
+
 // ---------------------------------------------------------------- time away
 engine::Prefab offlineIncomeTemplate() {
     return {kOfflineIncomePanel, true, true, [](GameObject& root) {
@@ -375,6 +402,7 @@ std::vector<UIPanelDetail> boostPanels() {
     list.push_back(detail(kRamdomGiftPanel, ramdomGiftTemplate()));
     list.push_back(detail(kTurntablePanel, turntableTemplate()));
     list.push_back(detail(kDoubleIncomePanel, doubleIncomeTemplate()));
+    list.push_back(detail(kAutoMergePanel, autoMergeTemplate()));
     list.push_back(detail(kOfflineIncomePanel, offlineIncomeTemplate()));
     list.push_back(detail(kUnlockElePanel, unlockEleTemplate()));
     list.push_back(detail(kUpgradeLevelPanel, upgradeLevelTemplate()));

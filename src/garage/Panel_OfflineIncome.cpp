@@ -10,6 +10,9 @@ namespace roadlet {
 
 void Panel_OfflineIncome::Awake() {
     UIPanelSelfBase::Awake();
+    // The garage screen settles the time away just before it opens the panel; the amount it paid
+    // shows at once, and loadData may still give another.
+    onOpenStart.add([this] { loadData(G::offLineGoldIncome); }, this);
     if (gainByAd != nullptr) {
         gainByAd->onClick.add([this] { gainCallback(GT_Ad); }, this);
     }

@@ -3,8 +3,10 @@
 
 #include "BoostPanelFixture.h"
 
+#include "garage/Auto.h"
 #include "garage/GarageArt.h"
 #include "garage/Model_addSpeedBtn.h"
+#include "garage/Panel_Automatic.h"
 #include "garage/Panel_DoubleIncome.h"
 #include "garage/Panel_OfflineIncome.h"
 #include "garage/Panel_RamdomGift.h"
@@ -239,6 +241,105 @@ TEST_F(OfflineIncomePanel, CollectKeepsTheOnePaymentAndAVideoDoublesIt) {
             EXPECT_FALSE(panel->isLock());
         }
     }
+}
+
+TEST_F(OfflineIncomePanel, TheGarageOpensItWithWhatItPaidForTheTimeAway) {
+    // An hour away with two level-3 cars: 600 gold a second at half rate for 3600 s.
+    saveBoard("0,0,3|0,1,3");
+    setGold(0);
+    store().setString(G::KEY_LAST_OFF_LINE_START_SECOND, std::to_string(G::curTimeSecond() - 3600));
+    buildWithPanels();
+    run(1.5f);
+    ASSERT_FALSE(UIPanelManager::m_PanelIsShown().empty());
+    auto* panel = dynamic_cast<Panel_OfflineIncome*>(UIPanelManager::m_PanelIsShown().back().panel.get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(G::offLineGoldIncome, BigInteger(300 * 3600));
+    EXPECT_EQ(G::player.gold(), G::offLineGoldIncome) << "paid before the panel shows";
+    EXPECT_EQ(panel->gold->text, ToolUtils::formatBigIntger(G::offLineGoldIncome));
+    press(panel->gainByDiamond);
+    run(0.5f);
+    EXPECT_FALSE(shown(panel));
+    EXPECT_EQ(G::player.gold(), G::offLineGoldIncome);
+}
+
+class AutoMergePanel : public BoostPanelTest {
+protected:
+    // `seconds` (up to 300) of automatic merging left, bought a minute at a time.
+    void holdAutoMerge(int seconds) {
+        for (int bought = 0; bought < seconds; bought += Auto::addPerTime) {
+            Auto::AddTime();
+        }
+        clock->advanceSeconds(static_cast<float>(Auto::leftTime() - seconds));
+        ASSERT_EQ(Auto::leftTime(), seconds);
+    }
+};
+
+TEST_F(AutoMergePanel, AMinuteIsSoldUntilHalfAMinuteOfTheCapIsLeft) {
+    struct Case {
+        int left;
+        bool full;
+    };
+    for (const Case& c : {Case{0, false}, Case{60, false}, Case{250, false}, Case{269, false},
+                          Case{270, true}, Case{300, true}}) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(Panel_Automatic::full(c.left), c.full);
+    }
+}
+
+TEST_F(AutoMergePanel, AWatchedVideoBuysAMinuteAndTheBoardStartsMerging) {
+    struct Case {
+        const char* name;
+        int left;
+        Video video;
+        int leftAfter;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"nothing held", 0, Video::Watched, 60, nullptr},
+        {"250 s held: capped at five minutes", 250, Video::Watched, 300, nullptr},
+        {"270 s held is full", 270, Video::Watched, 270, "TIMES IS FULL"},
+        {"closed early", 0, Video::ClosedEarly, 0, "VIDEO PLAY FAILURE!"},
+        {"no video", 0, Video::NoVideo, 0, "NO AVAILABLE VIDEOS!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        saveBoard("0,0,1|0,1,1|1,0,2|1,1,2");
+        buildWithPanels();
+        if (c.left > 0) {
+            holdAutoMerge(c.left);
+        }
+        auto* panel = open<Panel_Automatic>(kAutoMergePanel);
+        ASSERT_NE(panel, nullptr);
+        host->clear();
+        pressForVideo(panel->getByADBtn, c.video);
+        EXPECT_EQ(host->count("Video.PlayAd()"), c.tip == nullptr || c.video != Video::Watched ? 1 : 0)
+            << "a full panel asks for no video";
+        EXPECT_NEAR(Auto::leftTime(), c.leftAfter, 1);
+        EXPECT_EQ(tips(), c.tip != nullptr ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        run(0.5f);
+        bool bought = c.leftAfter > c.left;
+        EXPECT_EQ(shown(panel), !bought);
+        EXPECT_EQ(videosCounted(), bought ? 1 : 0);
+        if (!bought) {
+            EXPECT_FALSE(panel->isLock());
+        }
+        // The garage merges a pair every 1.5 s while the time lasts.
+        run(4.0f);
+        EXPECT_EQ(carsOnBoard(), bought ? 2 : 4) << "only a purchase arms the merging here";
+    }
+}
+
+TEST_F(AutoMergePanel, TheBarAndTheTimeFollowWhatIsLeftEverySecond) {
+    buildWithPanels();
+    holdAutoMerge(150);
+    auto* panel = open<Panel_Automatic>(kAutoMergePanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->bar->value(), 0.5f, 0.01f);
+    EXPECT_EQ(panel->remainTime->text, "00:02:30");
+    run(10.0f);
+    EXPECT_EQ(panel->remainTime->text, "00:02:20");
+    EXPECT_NEAR(panel->bar->value(), 140.0f / 300.0f, 0.01f);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include "BoostPanelFixture.h"
 
+#include "garage/Auto.h"
 #include "garage/GarageArt.h"
 #include "garage/Item_SelectComposeEle.h"
+#include "garage/Panel_Automatic.h"
 #include "garage/Panel_DoubleIncome.h"
 #include "garage/Panel_OfflineIncome.h"
 #include "garage/Panel_RamdomGift.h"
@@ -260,6 +262,9 @@ TEST_F(RewardPanels, AVideoPaysOnlyWhenWatchedAndAFailureLeavesThePanelOpen) {
         {"level up",
          [](BoostPanelTest& t) { return t.open<Panel_UpgradeLevel>(kUpgradeLevelPanel)->getByADBtn; },
          [] { return G::player.diamond() == G::INIT_DIAMOND + 8; }},
+        {"automatic merge",
+         [](BoostPanelTest& t) { return t.open<Panel_Automatic>(kAutoMergePanel)->getByADBtn; },
+         [] { return Auto::leftTime() > 0; }},
         {"turntable", [](BoostPanelTest& t) { return t.open<Panel_Turntable>(kTurntablePanel)->getByADBtn; },
          [] {
              return dynamic_cast<Panel_Turntable*>(UIPanelManager::m_PanelIsShown().back().panel.get())
