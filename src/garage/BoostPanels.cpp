@@ -233,7 +233,7 @@ engine::Prefab autoMergeTemplate() {
                 panel->closeButton = close;
                 GameObject* spot = uiNode(tf(&root), "Merge", {0, 130}, {220, 220});
                 uiPicture(spot, "ui/showcase_spot");
-                uiPicture(uiNode(tf(spot), "Hint", {0, 0}, {150, 150}), "ui/merge_hint");
+                uiPicture(uiNode(tf(spot), "Icon", {0, 0}, {128, 128}), "ui/icon_auto@2x");
                 inkLabel(tf(&root), "Des", {0, 0}, {540, 56}, 36)->text = "CARS MERGE BY THEMSELVES";
                 GameObject* track = uiNode(tf(&root), "Bar", {30, -80}, {380, 44});
                 uiPicture(track, "ui/bar_bg");
