@@ -3,6 +3,7 @@
 // the host's ad dialog.
 
 #include "GameScenes.h"
+#include "PanelTable.h"
 #include "PlatformServices.h"
 #include "PlaytestRunner.h"
 #include "SceneContext.h"
@@ -189,6 +190,7 @@ void buildMenuScene(SceneContext& context) {
     PlatformServices::ensureAdsRoot();
     // The driving HUD lives here, with the garage, so that both modes share its panel and tip layers.
     buildHud(context.ui());
+    buildPanelTable(context);
     // Black until the first driving level is there: the garage switches to it as it is created.
     buildStartCover(context.ui());
     Menu::s_StartDriving = [] { enterDriving(); };

@@ -4,6 +4,7 @@
 #include "driving/BoxController.h"
 #include "driving/GetItem.h"
 #include "driving/HUD.h"
+#include "driving/OptionBtn.h"
 #include "driving/PizzaFly.h"
 #include "driving/UIGas.h"
 #include "driving/UILevelTip.h"
@@ -79,6 +80,10 @@ void DrivingHud::initCountTime(float seconds) {
 }
 void DrivingHud::setCountTimeVisible(bool visible) {
     s_Shown.countTimeVisible = visible;
+    if (visible) {
+        // Showing the label makes it white again, so it can turn red again later.
+        s_Shown.countTimeRed = false;
+    }
     if (UI_CountTime* label = UI_CountTime::Instance) {
         visible ? label->Show() : label->Hide();
     }
@@ -99,6 +104,9 @@ void DrivingHud::setCountTimeRed(bool red) {
 
 void DrivingHud::setOptionButtonVisible(bool visible) {
     s_Shown.optionButtonVisible = visible;
+    if (OptionBtn* button = OptionBtn::Instance) {
+        button->gameObject()->setActive(visible);
+    }
 }
 
 void DrivingHud::setTouchTutorialVisible(bool visible) {
@@ -111,6 +119,12 @@ bool DrivingHud::touchTutorialShowing() {
     // A hint told to go is gone at once, though it shrinks away for a moment longer.
     UITouchTutorial* hint = view<UITouchTutorial>();
     return s_Shown.touchTutorialVisible && (hint == nullptr || hint->isShowing());
+}
+void DrivingHud::setTutorialHandVisible(bool visible) {
+    s_Shown.tutorialHandVisible = visible;
+    if (UIMenuBtnLayer* menu = view<UIMenuBtnLayer>()) {
+        menu->setShowTutorialHand(visible);
+    }
 }
 void DrivingHud::setMenuBtnLayerVisible(bool visible) {
     s_Shown.menuBtnLayerVisible = visible;

@@ -1,11 +1,11 @@
 #pragma once
 // What the driving code tells the driving screen's HUD (the speed gauge, the delivery bar, the
-// count-down label, the touch hint, the menu buttons, the level tip and the tips), in one place.
-// Each call goes on to the view that shows it when that view stands in the scene (UIGas, UIStorage,
-// UI_CountTime, UITouchTutorial, UIMenuBtnLayer, UILevelTip, UITip, HUD, GetItem, BoxController,
-// PizzaFly), and is remembered here, so the rules can read back what the screen was told (the touch
-// hint showing decides the first touch of an attempt) with or without the views, and the playtest
-// dump can show it.
+// count-down label, the pause button, the touch hint, the menu buttons, the level tip and the
+// tips), in one place. Each call goes on to the view that shows it when that view stands in the
+// scene (UIGas, UIStorage, UI_CountTime, OptionBtn, UITouchTutorial, UIMenuBtnLayer, UILevelTip,
+// UITip, HUD, GetItem, BoxController, PizzaFly), and is remembered here, so the rules can read
+// back what the screen was told (the touch hint showing decides the first touch of an attempt)
+// with or without the views, and the playtest dump can show it.
 
 #include "engine/Math.h"
 
@@ -39,6 +39,8 @@ public:
         // UITouchTutorial and UIMenuBtnLayer.
         bool touchTutorialVisible = false;
         bool menuBtnLayerVisible = false;
+        // The hand on the menu layer's garage button.
+        bool tutorialHandVisible = false;
         // The option button of the result panels.
         bool optionButtonVisible = false;
         // UILevelTip.
@@ -74,6 +76,7 @@ public:
     static void setTouchTutorialVisible(bool visible);
     static bool touchTutorialShowing();
     static void setMenuBtnLayerVisible(bool visible);
+    static void setTutorialHandVisible(bool visible);
     // ---- UILevelTip
     static void initLevelTip();
     // `level` is 0-based; the tip shows "LEVEL " + (level + 1).

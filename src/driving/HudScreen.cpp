@@ -1,6 +1,7 @@
 #include "driving/HudScreen.h"
 
 #include "driving/HUD.h"
+#include "driving/OptionBtn.h"
 #include "driving/SoundBtn.h"
 #include "driving/UIGas.h"
 #include "driving/UIGoodsTip.h"
@@ -86,6 +87,14 @@ void buildCountTime(Transform* screen) {
     uiPicture(icon, "ui/icon_clock@2x")->preserveAspect = true;
     count->m_CountTimeText = uiLabel(uiNode(&pill->transform(), "Text", {24, 1}, {110, 56}), 50);
     count->Init(0.0f);
+}
+
+// The pause: beside the delivery bar, clear of the menu layer's buttons.
+void buildOptionButton(Transform* screen) {
+    GameObject* button = uiNode(screen, "OptionButton", {304, 566}, {88, 88});
+    uiPicture(button, "ui/button_pause", true);
+    button->addComponent<UIButton>();
+    button->addComponent<OptionBtn>();
 }
 
 void buildLevelTip(Transform* screen) {
@@ -242,6 +251,7 @@ HUD* buildHud(UICanvas& ui) {
 
     buildStorage(screen);
     buildCountTime(screen);
+    buildOptionButton(screen);
     buildLevelTip(screen);
     buildTip<UITip>(screen, "Tip", -40);
     buildTip<UIGoodsTip>(screen, "GoodsTip", -110);

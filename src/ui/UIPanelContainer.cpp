@@ -21,7 +21,11 @@ void UIPanelContainer::Start() {
     if (ui == nullptr || ui->uiLayer == nullptr) {
         ui = UICanvas::CreateUI();
     }
-    engine::GameObject* cover = engine::GameObject::createUI(kCoverName, ui->uiLayer);
+    // The cover shares the panels' layer (the HUD's, when the game has one), so that a panel made
+    // the last sibling there stands above it.
+    engine::Transform* layer = UIPanelManager::s_DefaultLayer ? UIPanelManager::s_DefaultLayer() : nullptr;
+    engine::GameObject* cover =
+        engine::GameObject::createUI(kCoverName, layer != nullptr ? layer : ui->uiLayer);
     // Asleep while it is put together; it stays hidden until a panel needs it.
     cover->setActive(false);
     cover->setLayer(engine::Layers::UI);

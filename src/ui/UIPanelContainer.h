@@ -1,8 +1,8 @@
 #pragma once
 // The scene's panel registry and the dimming cover behind panels. Its panel list is registered
-// with UIPanelManager when it wakes (the first container of the process wins); the cover ("界面底罩")
-// is built under the UI root's uiLayer when it starts. Every cover operation does nothing until
-// the cover exists.
+// with UIPanelManager when it wakes (the first container of the process wins); the cover
+// ("界面底罩") is built on the panels' layer (UIPanelManager's default, else the UI root's uiLayer)
+// when it starts. Every cover operation does nothing until the cover exists.
 
 #include "core/MSingleton.h"
 #include "engine/Math.h"

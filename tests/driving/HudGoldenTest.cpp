@@ -1,6 +1,7 @@
 // The driving HUD as a player sees it, over a plain ground, drawn by the software renderer and
 // compared with its reference pictures: before the first touch, and mid-level with little time left.
 
+#include "driving/DrivingHud.h"
 #include "driving/HUD.h"
 #include "driving/HudScreen.h"
 #include "driving/UIGas.h"
@@ -69,6 +70,7 @@ protected:
         UITouchTutorial::Instance()->Show();
         UIMenuBtnLayer::Instance()->Show();
         UITip::Instance()->Show("", -1.0f);
+        DrivingHud::setOptionButtonVisible(false);
     }
     void TearDown() override {
         platform.reset();

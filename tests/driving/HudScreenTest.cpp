@@ -14,6 +14,7 @@
 
 #include "HudFixture.h"
 #include "engine/DataFolder.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -220,6 +221,33 @@ TEST_F(HudScreen, PanelsAndTipsLandOnTheHudsLayersInTheGarageAndWhileDriving) {
     EXPECT_EQ(engine::SceneManager::getSceneByName("RoadletScene"), nullptr);
     EXPECT_EQ(newPanelParent(), hud->pannelLayer);
     EXPECT_EQ(newTipParent(), hud->tipLayer);
+}
+
+TEST_F(HudScreen, TheCoverDimsWhatLiesUnderAPanelAndNeverThePanel) {
+    drive();
+    UIPanel* first = UIPanelManager::Show<ScreenPanel>("panel0");
+    ASSERT_NE(first, nullptr);
+    engine::Image* cover = UIPanelContainer::Instance()->coverImage();
+    ASSERT_NE(cover, nullptr);
+    // On the panels' own layer, so the panel's sibling order puts it above the cover.
+    EXPECT_EQ(cover->transform()->parent(), hud->pannelLayer);
+    EXPECT_TRUE(cover->gameObject()->activeSelf());
+    EXPECT_GT(first->transform()->siblingIndex(), cover->transform()->siblingIndex());
+    UIPanel* second = UIPanelManager::Show<ScreenPanel>("panel1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(second->transform()->siblingIndex(), cover->transform()->siblingIndex());
+    EXPECT_GT(cover->transform()->siblingIndex(), first->transform()->siblingIndex())
+        << "the older panel is dimmed with the rest";
+    // Once it has slid in, a touch on the panel reaches the panel, not the cover.
+    run(0.4f);
+    std::vector<engine::RaycastHit> hits;
+    engine::EventSystem::raycastAll(screenAt(0, 0), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, second->gameObject());
+    // Beside it, the cover swallows the touch.
+    engine::EventSystem::raycastAll(screenAt(0, 500), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, cover->gameObject());
 }
 
 TEST_F(HudScreen, TouchesGoThroughTheDrivingViewsButNotTheMenusButtons) {

@@ -14,7 +14,8 @@ UI = os.path.join(ROOT, "assets", "ui")
 CARS = os.path.join(ROOT, "assets", "cars")
 
 ICONS = ["gold", "diamond", "video", "lock", "check", "star", "gift", "speed", "task", "calendar", "shop",
-         "exp", "trash", "hand", "clock", "garage", "trophy", "fuel", "auto"]
+         "exp", "trash", "hand", "clock", "garage", "trophy", "fuel", "auto",
+         "heart", "home", "replay", "play"]
 EXPECTED = {
     "panel_bg": (200, 200), "panel_header": (300, 90),
     "button_green": (160, 90), "button_blue": (160, 90), "button_orange": (160, 90),
@@ -32,6 +33,7 @@ EXPECTED = {
     "hud_level_now": (72, 72), "hud_level_next": (72, 72), "hud_touch_ring": (200, 200),
     "hud_round_blue": (120, 120), "hud_round_orange": (120, 120), "hud_round_green": (120, 120),
     "hud_round_purple": (120, 120), "hud_logo": (460, 210),
+    "button_pause": (72, 72), "bar_fill_orange": (120, 32),
 }
 for i in range(10):
     EXPECTED["merge_flash_%02d" % i] = (300, 300)
@@ -40,7 +42,7 @@ for n in ICONS:
     EXPECTED["icon_%s@2x" % n] = (128, 128)
 SLICED = ["panel_bg", "panel_header", "button_green", "button_blue", "button_orange", "button_red",
           "button_gray", "button_purple", "list_row", "tip_bg", "bar_bg", "bar_fill", "cell_bg",
-          "level_tag", "counter_bg"]
+          "level_tag", "counter_bg", "bar_fill_orange"]
 OPAQUE = {"white_128", "bg_garage", "bg_menu"}
 
 

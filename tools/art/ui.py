@@ -1426,6 +1426,78 @@ def hud():
         hud_round(name, pal)
     hud_logo()
 
+# ---------------------------------------------------------------------------
+# The driving result panels: heart, home, replay and play icons, the pause
+# button and the orange fill of the decision timer's bar
+# ---------------------------------------------------------------------------
+def heart_path(cx, cy, w, h):
+    """A plump heart, w wide and h tall, centred on (cx, cy)."""
+    x0, x1 = cx - w / 2, cx + w / 2
+    top, bottom = cy - h / 2, cy + h / 2
+    dip = top + h * 0.2
+    return ("M%s %s" % (f(cx), f(bottom)) +
+            "C%s %s %s %s %s %s" % (f(cx - w * 0.2), f(bottom - h * 0.16), f(x0), f(cy + h * 0.12),
+                                    f(x0), f(top + h * 0.3)) +
+            "C%s %s %s %s %s %s" % (f(x0), f(top + h * 0.02), f(cx - w * 0.08), f(top - h * 0.04),
+                                    f(cx), f(dip)) +
+            "C%s %s %s %s %s %s" % (f(cx + w * 0.08), f(top - h * 0.04), f(x1), f(top + h * 0.02),
+                                    f(x1), f(top + h * 0.3)) +
+            "C%s %s %s %s %s %sZ" % (f(x1), f(cy + h * 0.12), f(cx + w * 0.2), f(bottom - h * 0.16),
+                                     f(cx), f(bottom)))
+
+
+def i_heart(d):
+    """A red heart: the revive on offer."""
+    h = heart_path(32, 34, 54, 46)
+    d.add(shaded(d, h, "#f2554b", sw=3, hl=3.5, sh=5, light="#ff8a7a", shade="#b72e33"))
+    d.add(path(ellipse(20, 22, 6.5, 4), fill="#ffffff", opacity=0.55,
+               extra='transform="rotate(-35 20 22)"'))
+    shine(d, 17, 25, 2.6, 1.5, -40, 0.95)
+    d.add(path(sparkle(52, 12, 6), fill="#ffffff"))
+
+
+def i_home(d):
+    """A house: back to the garage."""
+    chimney = rrect(40, 11, 8, 14, 2)
+    d.add(path(chimney, fill="#d4561f", stroke=INK, sw=2.6))
+    body = rrect(13, 29, 38, 28, 4)
+    d.add(shaded(d, body, "#fffdf8", sw=3, hl=2, sh=4, light="#ffffff", shade="#d8bf94"))
+    roof = rpoly([(5, 33), (32, 9), (59, 33), (54, 37), (32, 18), (10, 37)], 3)
+    d.add(shaded(d, roof, "#3a92ee", sw=2.8, hl=2.5, sh=2.5, light="#6fc2ff", shade="#2360b8"))
+    door = rrect(26, 38, 12, 19, 3)
+    d.add(path(door, fill=d.vg("#ff9a2e", "#d0651a"), stroke=INK, sw=2.4))
+    d.add(path(circle(35, 48, 1.4), fill=INK))
+
+
+def i_replay(d):
+    """A round arrow in white: try the level again (it sits on a green button)."""
+    arc = "M47 23A17 17 0 1 0 49 40"
+    d.add(path(arc, stroke=INK, sw=13))
+    d.add(path(arc, stroke="#ffffff", sw=7))
+    head = rpoly([(37, 22), (55, 10), (56, 31)], 2.5)
+    d.add(shaded(d, head, "#ffffff", sw=3, hl=2, sh=2.5, light="#ffffff", shade="#cfd8e6"))
+
+
+def i_play(d):
+    """A play triangle: back to the race."""
+    tri = rpoly([(18, 10), (54, 32), (18, 54)], 7)
+    d.add(shaded(d, tri, "#ffffff", sw=3.5, hl=2, sh=4, light="#ffffff", shade="#cfd8e6"))
+    shine(d, 24, 20, 3.2, 1.8, -50, 0.9)
+
+
+ICONS += [("icon_heart", i_heart), ("icon_home", i_home), ("icon_replay", i_replay), ("icon_play", i_play)]
+
+
+def result_panels():
+    bars_ = rrect(25, 20, 8, 26, 2.5) + rrect(39, 20, 8, 26, 2.5)
+    round_button("button_pause", BLUE, white_glyph(bars_))
+    d = Doc(120, 32)
+    fill = rrect(5, 5, 110, 22, 11)
+    d.add(shaded(d, fill, "#ff9a2e", sw=2, hl=3, sh=4, light="#ffd08a", shade="#d0651a", ink="#a8500f"))
+    d.add(path(rrect(12, 8.5, 96, 5, 2.5), fill="#ffffff", opacity=0.45))
+    save(d, "bar_fill_orange", [14, 12, 14, 12])
+
+
 def main():
     panel_bg()
     panel_header()
@@ -1458,6 +1530,7 @@ def main():
     bg_garage()
     bg_menu()
     hud()
+    result_panels()
     os.makedirs(OUT, exist_ok=True)
     for name, b in sorted(BORDERS.items()):
         write_text(os.path.join(OUT, name + ".png.sprite.json"), json.dumps({"border": b}) + "\n")

@@ -1,0 +1,140 @@
+#include "driving/WinPanel.h"
+
+#include "ads/MobileManager.h"
+#include "ads/TarvoAds.h"
+#include "ads/TarvoVideoAd.h"
+#include "driving/Manager_Game.h"
+#include "driving/Manager_Level.h"
+#include "garage/SoundManager.h"
+#include "garage/UI_TIP.h"
+#include "state/G.h"
+#include "state/ToolUtils.h"
+#include "ui/UIButton.h"
+
+#include <string>
+
+namespace roadlet {
+
+namespace {
+int shownLevel() {
+    Manager_Level* level = Manager_Level::live();
+    return (level != nullptr ? level->level() : G::roadlet.level()) + 1;
+}
+} // namespace
+
+void WinPanel::Awake() {
+    UIPanel::Awake();
+    onOpenStart.add([this] { OnOpenStart(); }, this);
+    onOpenFinish.add([this] { OnOpenFinish(); }, this);
+    onCloseFinish.add([this] { OnCloseFinish(); }, this);
+    if (m_GetBtn != nullptr) {
+        m_GetBtn->onClick.add([this] { OnClickGet(); }, this);
+    }
+    if (m_MultiBtn != nullptr) {
+        m_MultiBtn->onClick.add([this] { OnClickMulti(); }, this);
+    }
+    if (m_ReturnHomeBtn != nullptr) {
+        m_ReturnHomeBtn->onClick.add([this] { OnClickReturnHome(); }, this);
+    }
+}
+
+void WinPanel::OnOpenStart() {
+    m_Next = false;
+    if (m_GoldText != nullptr) {
+        m_GoldText->text = ToolUtils::formatBigIntger(G::player.gold());
+    }
+    if (m_DiamondText != nullptr) {
+        m_DiamondText->text = std::to_string(G::player.diamond());
+    }
+    if (m_TitleText != nullptr) {
+        m_TitleText->text = "LEVEL " + std::to_string(shownLevel());
+    }
+    if (m_LevelText != nullptr) {
+        m_LevelText->text = "WIN";
+    }
+    if (m_GetText != nullptr) {
+        m_GetText->text = "  " + std::to_string(m_GetNum);
+    }
+    if (m_MultiTimesText != nullptr) {
+        m_MultiTimesText->text = "GET x" + std::to_string(m_MultiTimes);
+    }
+}
+
+void WinPanel::OnOpenFinish() {
+    MobileManager::ShowRateUs();
+    MobileManager::EventMap("level_play_x", "level_play_x", std::to_string(shownLevel()), 10002);
+}
+
+void WinPanel::OnClickGet() {
+    if (isLock()) {
+        return;
+    }
+    setIsLock(true);
+    SoundManager::PlaySound("click");
+    MobileManager::ShowInterstitial(false);
+    m_Next = true;
+    G::player.setDiamond(G::player.diamond() + m_GetNum);
+    ClosePanel(nullptr);
+}
+
+void WinPanel::OnClickMulti() {
+    if (isLock()) {
+        return;
+    }
+    setIsLock(true);
+    SoundManager::PlaySound("click");
+    MobileManager::EventLabel("vbutton_award_coin", "vbutton_award_coin");
+    engine::Handle<WinPanel> self(this);
+    auto failed = [self](const char* tip) {
+        if (WinPanel* panel = self.get()) {
+            panel->setIsLock(false);
+            UI_TIP::Show(tip, 0.0f);
+        }
+    };
+    TarvoVideoAd* video = TarvoAds::videoAd();
+    if (video == nullptr) {
+        failed("NO AVAILABLE VIDEOS!");
+        return;
+    }
+    video->Show(
+        [self, failed](bool watched) {
+            WinPanel* panel = self.get();
+            if (panel == nullptr) {
+                return;
+            }
+            if (!watched) {
+                failed("VIDEO PLAY FAILURE!");
+                return;
+            }
+            G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
+            panel->m_Next = true;
+            G::player.setDiamond(G::player.diamond() + panel->m_GetNum * panel->m_MultiTimes);
+            panel->ClosePanel(nullptr);
+        },
+        [failed] { failed("NO AVAILABLE VIDEOS!"); });
+}
+
+void WinPanel::OnClickReturnHome() {
+    if (isLock()) {
+        return;
+    }
+    SoundManager::PlaySound("click");
+    MobileManager::ShowInterstitial(false);
+    setIsLock(true);
+    m_Next = false;
+    ClosePanel(nullptr);
+}
+
+void WinPanel::OnCloseFinish() {
+    Manager_Game* game = Manager_Game::live();
+    if (game == nullptr) {
+        return;
+    }
+    if (m_Next) {
+        game->OnStartGame();
+    } else {
+        game->OnQuitGame();
+    }
+}
+
+} // namespace roadlet
