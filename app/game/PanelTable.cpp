@@ -10,12 +10,15 @@
 #include "driving/ResultPanels.h"
 #include "driving/ReviveCountdownPanel.h"
 #include "engine/GameObject.h"
+#include "garage/BoostPanels.h"
 #include "garage/UI_TIP.h"
 #include "ui/UIButton.h"
 #include "ui/UICanvas.h"
 #include "ui/UIPanelContainer.h"
 #include "ui/UIPanelManager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,7 @@ nlohmann::json panelsSection() {
 
 void buildPanelTable(SceneContext& context) {
     std::vector<UIPanelDetail> panels = resultPanelDetails();
+    std::ranges::move(boostPanels(), std::back_inserter(panels));
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);

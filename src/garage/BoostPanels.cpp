@@ -38,14 +38,17 @@ Transform* tf(GameObject* o) {
     return &o->transform();
 }
 
-// The cream panel with its title ribbon; returns the close button (top right).
-UIButton* frame(GameObject& root, Vector2 size, const char* title) {
+// The cream panel with its title ribbon; returns the close button (top right), named `role` +
+// "Close". Every button of a panel is named after the panel's role, so that a playtest script
+// finds it by name while other panels wait in their pools.
+UIButton* frame(GameObject& root, Vector2 size, const char* title, const std::string& role) {
     root.rectTransform()->setSizeDelta(size);
     uiPicture(&root, "ui/panel_bg", true);
     GameObject* header = uiNode(tf(&root), "Header", {0, size.y * 0.5f - 6.0f}, {460, 110});
     uiPicture(header, "ui/panel_header");
     uiLabel(uiNode(tf(header), "Title", {0, 10}, {360, 64}), 46, Color::white(), 3.0f)->text = title;
-    GameObject* close = uiNode(tf(&root), "Close", {size.x * 0.5f - 22.0f, size.y * 0.5f - 22.0f}, {84, 84});
+    GameObject* close =
+        uiNode(tf(&root), (role + "Close").c_str(), {size.x * 0.5f - 22.0f, size.y * 0.5f - 22.0f}, {84, 84});
     uiPicture(close, "ui/button_close", true);
     return close->addComponent<UIButton>();
 }
@@ -103,7 +106,7 @@ UIPanelDetail detail(const char* name, engine::Prefab prefab) {
 // ---------------------------------------------------------------- random gift
 engine::Prefab ramdomGiftTemplate() {
     return {kRamdomGiftPanel, true, true, [](GameObject& root) {
-                UIButton* close = frame(root, {620, 620}, "LUCKY GIFT");
+                UIButton* close = frame(root, {620, 620}, "LUCKY GIFT", "Gift");
                 auto* panel = root.addComponent<Panel_RamdomGift>();
                 panel->closeButton = close;
                 panel->incomeIcon = uiNode(tf(&root), "IncomeIcon", {0, 120}, {200, 200});
@@ -117,11 +120,11 @@ engine::Prefab ramdomGiftTemplate() {
                 uiLabel(uiNode(tf(panel->eleIcon), "Count", {62, -48}, {90, 64}), 52, kGold, 3.0f)->text =
                     "X" + std::to_string(G::GIFT_2_REWARD_ELE_COUNT);
                 panel->des = inkLabel(tf(&root), "Des", {0, -30}, {540, 70}, 38);
-                PriceButton diamond = priceButton(tf(&root), "GetByDiamond", "ui/button_green",
+                PriceButton diamond = priceButton(tf(&root), "GiftByDiamond", "ui/button_green",
                                                   "ui/icon_diamond@2x", "3", {-140, -200});
                 panel->getByDiamondBtn = diamond.button;
                 panel->diamond = diamond.label;
-                panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
+                panel->getByADBtn = priceButton(tf(&root), "GiftByAD", "ui/button_purple", "ui/icon_video@2x",
                                                 "FREE", {140, -200})
                                         .button;
             }};
@@ -150,7 +153,7 @@ const char* slotIcon(RewardType type) {
 engine::Prefab turntableTemplate() {
     return {
         kTurntablePanel, true, true, [](GameObject& root) {
-            UIButton* close = frame(root, {660, 1000}, "LUCKY WHEEL");
+            UIButton* close = frame(root, {660, 1000}, "LUCKY WHEEL", "Wheel");
             auto* panel = root.addComponent<Panel_Turntable>();
             panel->closeButton = close;
             constexpr float kFace = 540.0f;
@@ -193,7 +196,7 @@ engine::Prefab turntableTemplate() {
 // ---------------------------------------------------------------- double income
 engine::Prefab doubleIncomeTemplate() {
     return {kDoubleIncomePanel, true, true, [](GameObject& root) {
-                UIButton* close = frame(root, {620, 640}, "DOUBLE SPEED");
+                UIButton* close = frame(root, {620, 640}, "DOUBLE SPEED", "Speed");
                 auto* panel = root.addComponent<Panel_DoubleIncome>();
                 panel->closeButton = close;
                 GameObject* spot = uiNode(tf(&root), "Speed", {0, 140}, {220, 220});
@@ -215,12 +218,12 @@ engine::Prefab doubleIncomeTemplate() {
                     lit->setActive(false);
                     panel->multipleShowArr.push_back(lit);
                 }
-                PriceButton diamond = priceButton(tf(&root), "GetByDiamond", "ui/button_green",
+                PriceButton diamond = priceButton(tf(&root), "SpeedByDiamond", "ui/button_green",
                                                   "ui/icon_diamond@2x", "3", {-140, -210});
                 panel->getByDiamondBtn = diamond.button;
                 panel->diamond = diamond.label;
-                panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
-                                                "FREE", {140, -210})
+                panel->getByADBtn = priceButton(tf(&root), "SpeedByAD", "ui/button_purple",
+                                                "ui/icon_video@2x", "FREE", {140, -210})
                                         .button;
             }};
 }
@@ -228,7 +231,7 @@ engine::Prefab doubleIncomeTemplate() {
 // ---------------------------------------------------------------- automatic merge
 engine::Prefab autoMergeTemplate() {
     return {kAutoMergePanel, true, true, [](GameObject& root) {
-                UIButton* close = frame(root, {620, 620}, "AUTO MERGE");
+                UIButton* close = frame(root, {620, 620}, "AUTO MERGE", "Auto");
                 auto* panel = root.addComponent<Panel_Automatic>();
                 panel->closeButton = close;
                 GameObject* spot = uiNode(tf(&root), "Merge", {0, 130}, {220, 220});
@@ -245,7 +248,7 @@ engine::Prefab autoMergeTemplate() {
                 panel->bar->fillImage = fillImage;
                 uiPicture(uiNode(tf(&root), "Clock", {-200, -80}, {56, 56}), "ui/icon_clock@2x");
                 panel->remainTime = uiLabel(uiNode(tf(track), "RemainTime", {0, 2}, {300, 40}), 32);
-                panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
+                panel->getByADBtn = priceButton(tf(&root), "AutoByAD", "ui/button_purple", "ui/icon_video@2x",
                                                 "+1 MIN", {0, -200}, {300, 110})
                                         .button;
             }};
@@ -254,7 +257,7 @@ engine::Prefab autoMergeTemplate() {
 // ---------------------------------------------------------------- time away
 engine::Prefab offlineIncomeTemplate() {
     return {kOfflineIncomePanel, true, true, [](GameObject& root) {
-                UIButton* close = frame(root, {620, 620}, "WELCOME BACK");
+                UIButton* close = frame(root, {620, 620}, "WELCOME BACK", "Offline");
                 auto* panel = root.addComponent<Panel_OfflineIncome>();
                 close->gameObject()->setActive(false); // the two buttons close it
                 inkLabel(tf(&root), "Des", {0, 170}, {540, 56}, 36)->text = "YOUR CARS EARNED WHILE AWAY";
@@ -264,8 +267,8 @@ engine::Prefab offlineIncomeTemplate() {
                 panel->gold = uiLabel(uiNode(tf(&root), "Gold", {0, -90}, {520, 80}), 64, kGold, 3.5f);
                 panel->gainByDiamond =
                     wordButton(tf(&root), "Collect", "ui/button_green", "COLLECT", {-140, -210});
-                panel->gainByAd = priceButton(tf(&root), "Double", "ui/button_purple", "ui/icon_video@2x",
-                                              "X2", {140, -210})
+                panel->gainByAd = priceButton(tf(&root), "CollectByAD", "ui/button_purple",
+                                              "ui/icon_video@2x", "X2", {140, -210})
                                       .button;
             }};
 }
@@ -273,7 +276,7 @@ engine::Prefab offlineIncomeTemplate() {
 // ---------------------------------------------------------------- unlock, level up, skip
 engine::Prefab unlockEleTemplate() {
     return {kUnlockElePanel, true, true, [](GameObject& root) {
-                frame(root, {620, 700}, "NEW CAR!")->gameObject()->setActive(false);
+                frame(root, {620, 700}, "NEW CAR!", "Car")->gameObject()->setActive(false);
                 auto* panel = root.addComponent<Panel_UnlockEle>();
                 panel->unlockEle = carStage(tf(&root), "Stage", {0, 120}, 320);
                 panel->unlockEleName = inkLabel(tf(&root), "Name", {0, -40}, {540, 64}, 48);
@@ -282,9 +285,9 @@ engine::Prefab unlockEleTemplate() {
                 panel->diamond =
                     uiLabel(uiNode(tf(reward), "Count", {50, 0}, {150, 64}), 48, Color::white(), 3.0f);
                 panel->diamond->alignment = Text::Alignment::MiddleLeft;
-                panel->getBtn = wordButton(tf(&root), "Get", "ui/button_green", "CLAIM", {-140, -250});
-                panel->getByADBtn = priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x",
-                                                "X2", {140, -250})
+                panel->getBtn = wordButton(tf(&root), "ClaimCar", "ui/button_green", "CLAIM", {-140, -250});
+                panel->getByADBtn = priceButton(tf(&root), "ClaimCarByAD", "ui/button_purple",
+                                                "ui/icon_video@2x", "X2", {140, -250})
                                         .button;
             }};
 }
@@ -292,7 +295,7 @@ engine::Prefab unlockEleTemplate() {
 engine::Prefab upgradeLevelTemplate() {
     return {
         kUpgradeLevelPanel, true, true, [](GameObject& root) {
-            frame(root, {620, 660}, "LEVEL UP!")->gameObject()->setActive(false);
+            frame(root, {620, 660}, "LEVEL UP!", "Level")->gameObject()->setActive(false);
             auto* panel = root.addComponent<Panel_UpgradeLevel>();
             GameObject* star = uiNode(tf(&root), "Star", {0, 120}, {230, 230});
             uiPicture(star, "ui/showcase_spot");
@@ -308,17 +311,17 @@ engine::Prefab upgradeLevelTemplate() {
             uiPicture(uiNode(tf(panel->diamondObject), "Diamond", {-50, 0}, {64, 64}), "ui/icon_diamond@2x");
             panel->diamond = uiLabel(uiNode(tf(panel->diamondObject), "Count", {30, 0}, {110, 64}), 48,
                                      Color::white(), 3.0f);
-            panel->getBtn = wordButton(tf(&root), "Get", "ui/button_green", "CLAIM", {-140, -230});
-            panel->getByADBtn =
-                priceButton(tf(&root), "GetByAD", "ui/button_purple", "ui/icon_video@2x", "X2", {140, -230})
-                    .button;
+            panel->getBtn = wordButton(tf(&root), "ClaimLevel", "ui/button_green", "CLAIM", {-140, -230});
+            panel->getByADBtn = priceButton(tf(&root), "ClaimLevelByAD", "ui/button_purple",
+                                            "ui/icon_video@2x", "X2", {140, -230})
+                                    .button;
         }};
 }
 
 engine::Prefab skipUpgradeTemplate() {
     return {
         kSkipUpgradeLevelPanel, true, true, [](GameObject& root) {
-            UIButton* close = frame(root, {660, 620}, "LEVEL SKIP");
+            UIButton* close = frame(root, {660, 620}, "LEVEL SKIP", "Skip");
             auto* panel = root.addComponent<Panel_SkipUpgradeLevel>();
             panel->closeButton = close;
             panel->curEleImage = carStage(tf(&root), "Current", {-165, 110}, 250);
@@ -328,7 +331,7 @@ engine::Prefab skipUpgradeTemplate() {
             panel->upgradeEleLevel = uiLabel(uiNode(tf(&root), "UpLevel", {165, -10}, {200, 50}), 40, kGold);
             panel->curEleName = inkLabel(tf(&root), "CurName", {-165, -65}, {270, 50}, 34);
             panel->upgradeEleName = inkLabel(tf(&root), "UpName", {165, -65}, {270, 50}, 34);
-            panel->confirmBtn = priceButton(tf(&root), "Confirm", "ui/button_purple", "ui/icon_video@2x",
+            panel->confirmBtn = priceButton(tf(&root), "SkipByAD", "ui/button_purple", "ui/icon_video@2x",
                                             "UPGRADE", {0, -200}, {340, 110})
                                     .button;
         }};
@@ -350,38 +353,38 @@ engine::Prefab carCardTemplate() {
 }
 
 engine::Prefab selectComposeEleTemplate() {
-    return {
-        kSelectComposeElePanel, true, true, [](GameObject& root) {
-            UIButton* close = frame(root, {680, 640}, "CHOOSE YOUR CAR");
-            auto* panel = root.addComponent<Panel_SelectComposeEle>();
-            panel->closeButton = close;
-            uiPicture(uiNode(tf(&root), "Spot", {0, 110}, {300, 300}), "ui/showcase_spot");
-            GameObject* view = uiNode(tf(&root), "Carousel", {0, 110}, {3 * kCardSize + 2 * kCardGap, 260});
-            view->addComponent<engine::Image>()->color = Color::clear(); // catches the drags
-            view->addComponent<engine::RectMask>();
-            auto* list = view->addComponent<engine::ListView>();
-            list->direction = engine::ListView::Direction::Horizontal;
-            list->itemSize = kCardSize;
-            list->spacing = kCardGap;
-            list->snap = true;
-            panel->mLoopListView = list;
-            panel->itemTemplate = carCardTemplate();
-            panel->mLevelText = uiLabel(uiNode(tf(&root), "Level", {0, -50}, {200, 50}), 40, kGold);
-            panel->mNameText = inkLabel(tf(&root), "Name", {0, -105}, {560, 60}, 44);
-            panel->selectBtn =
-                wordButton(tf(&root), "Select", "ui/button_green", "DRIVE", {0, -215}, {280, 110});
-            panel->unlockBtn = uiNode(tf(&root), "Locked", {0, -215}, {280, 110});
-            uiPicture(panel->unlockBtn, "ui/button_gray");
-            uiPicture(uiNode(tf(panel->unlockBtn), "Lock", {-70, 5}, {60, 60}), "ui/icon_lock@2x");
-            uiLabel(uiNode(tf(panel->unlockBtn), "Label", {30, 6}, {150, 60}), 40)->text = "LOCKED";
-            panel->unlockBtn->setActive(false);
-        }};
+    return {kSelectComposeElePanel, true, true, [](GameObject& root) {
+                UIButton* close = frame(root, {680, 640}, "CHOOSE YOUR CAR", "Carousel");
+                auto* panel = root.addComponent<Panel_SelectComposeEle>();
+                panel->closeButton = close;
+                uiPicture(uiNode(tf(&root), "Spot", {0, 110}, {300, 300}), "ui/showcase_spot");
+                GameObject* view =
+                    uiNode(tf(&root), "CarouselList", {0, 110}, {3 * kCardSize + 2 * kCardGap, 260});
+                view->addComponent<engine::Image>()->color = Color::clear(); // catches the drags
+                view->addComponent<engine::RectMask>();
+                auto* list = view->addComponent<engine::ListView>();
+                list->direction = engine::ListView::Direction::Horizontal;
+                list->itemSize = kCardSize;
+                list->spacing = kCardGap;
+                list->snap = true;
+                panel->mLoopListView = list;
+                panel->itemTemplate = carCardTemplate();
+                panel->mLevelText = uiLabel(uiNode(tf(&root), "Level", {0, -50}, {200, 50}), 40, kGold);
+                panel->mNameText = inkLabel(tf(&root), "Name", {0, -105}, {560, 60}, 44);
+                panel->selectBtn =
+                    wordButton(tf(&root), "DriveThisCar", "ui/button_green", "DRIVE", {0, -215}, {280, 110});
+                panel->unlockBtn = uiNode(tf(&root), "Locked", {0, -215}, {280, 110});
+                uiPicture(panel->unlockBtn, "ui/button_gray");
+                uiPicture(uiNode(tf(panel->unlockBtn), "Lock", {-70, 5}, {60, 60}), "ui/icon_lock@2x");
+                uiLabel(uiNode(tf(panel->unlockBtn), "Label", {30, 6}, {150, 60}), 40)->text = "LOCKED";
+                panel->unlockBtn->setActive(false);
+            }};
 }
 
 // ---------------------------------------------------------------- new cell
 engine::Prefab unlockMapUnitTemplate() {
     return {kUnlockMapUnitPanel, true, true, [](GameObject& root) {
-                frame(root, {600, 560}, "NEW SPACE!")->gameObject()->setActive(false);
+                frame(root, {600, 560}, "NEW SPACE!", "Cell")->gameObject()->setActive(false);
                 auto* panel = root.addComponent<Panel_UnlockMewMapUnit>();
                 GameObject* spot = uiNode(tf(&root), "Spot", {0, 90}, {240, 240});
                 uiPicture(spot, "ui/showcase_spot");
@@ -391,7 +394,7 @@ engine::Prefab unlockMapUnitTemplate() {
                 panel->unlockEle = cell;
                 panel->unlockEleName = inkLabel(tf(&root), "Name", {0, -70}, {520, 56}, 38);
                 panel->unlockEleName->text = "ONE MORE PARKING CELL";
-                panel->getBtn = wordButton(tf(&root), "Get", "ui/button_green", "GREAT", {0, -190});
+                panel->getBtn = wordButton(tf(&root), "ClaimCell", "ui/button_green", "GREAT", {0, -190});
             }};
 }
 
