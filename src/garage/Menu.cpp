@@ -149,8 +149,17 @@ void Menu::Start() {
 }
 
 void Menu::FirstInGame() {
-    if (instance != nullptr) {
-        instance->OpenOffLineGoldincome();
+    if (instance == nullptr) {
+        return;
+    }
+    const int panelsAsked = instance->m_OfflinePanelRequests;
+    instance->OpenOffLineGoldincome();
+    // The start-up's automatic switch into driving leaves the offline clock where the last quit put
+    // it, so that this payment can count the time since. A short absence asks for no panel, whose
+    // buttons would restart the clock: the time is paid now, and the clock restarts here, or the
+    // first way home would pay the same seconds again.
+    if (instance->m_OfflinePanelRequests == panelsAsked) {
+        G::setLastOffLineStartSecond(G::curTimeSecond());
     }
 }
 

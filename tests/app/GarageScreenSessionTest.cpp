@@ -136,6 +136,29 @@ TEST_F(GarageScreenSession, TimeAwayIsPaidOnTheNextStart) {
     }
 }
 
+// A short absence is paid at the start (with no panel to restart the offline clock) and not again
+// on the first way home, which pays only the seconds since.
+TEST_F(GarageScreenSession, AShortAbsencePaidAtTheStartIsNotPaidAgainOnTheWayHome) {
+    ASSERT_EQ(runner->runText(std::string(kIntoTheLevel) + R"(
+        tap GarageButton
+        wait 1.5
+        restart
+        clock +45
+        wait 8
+        expect board.offline.away >= 45
+        expect board.offline.away <= 53
+        expect board.offline.panelRequests == 0
+        wait 10
+        tap GarageButton
+        wait 1.5
+        expect board.shown == true
+        expect board.offline.away >= 9
+        expect board.offline.away <= 12
+    )"),
+              0)
+        << runner->lastMessage();
+}
+
 TEST_F(GarageScreenSession, TheWayHomePaysTheTimeSpentDriving) {
     ASSERT_EQ(runner->runText(std::string(kIntoTheLevel) + R"(
         tap GarageButton
