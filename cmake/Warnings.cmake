@@ -6,6 +6,21 @@ target_compile_options(roadlet_options INTERFACE -Wall -Wextra -Wshadow -Wnon-vi
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(roadlet_options INTERFACE -Wno-restrict)
 endif()
+# A build without threads of our own (the browser's): engine/Threads.h reads the definition.
+if(NOT ROADLET_THREADS)
+  target_compile_definitions(roadlet_options INTERFACE ROADLET_NO_THREADS)
+endif()
+# The browser build: C++ exceptions on (the JSON parser throws; Emscripten leaves them off), and
+# the floating-point from_chars and to_chars its standard library lacks.
+if(EMSCRIPTEN)
+  # USE_SDL=0: not Emscripten's own SDL 1 headers and library; ours are SDL2, built from Debian's source.
+  target_compile_options(roadlet_options INTERFACE -fexceptions -sUSE_SDL=0
+                                                   "SHELL:-include ${CMAKE_SOURCE_DIR}/scripts/web/FloatCharconv.h")
+  target_link_options(roadlet_options INTERFACE -fexceptions -sUSE_SDL=0)
+  # Its libc++ 13 has only <experimental/coroutine> (engine/Coroutine.h takes it), which clang 14
+  # calls deprecated at every co_await.
+  target_compile_options(roadlet_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 if(ROADLET_WERROR)
   target_compile_options(roadlet_options INTERFACE -Werror)
 endif()

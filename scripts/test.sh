@@ -8,6 +8,10 @@
 #   debug   the debug build (warnings as errors) and every test
 #   asan    the address + undefined-behaviour sanitizer build and every test
 #   tsan    the thread-sanitizer build of the engine and its tests
+#   threadless  the engine and the host bridge built without threads of their own, as the browser
+#           build runs them, with their tests
+#   web     the browser build, played in headless Chromium and compared with the desktop
+#           (scripts/web/test.sh)
 #
 # With arguments it builds the debug preset and passes them to its ctest, for example
 #   scripts/test.sh -R KeyValueStore
@@ -114,7 +118,7 @@ part() {
     failed+=("$name")
   fi
   printf '======== %s: %s in %ds\n' "$name" "$status" $((SECONDS - start))
-  summary+=("$(printf '  %-7s %-7s %5ds' "$name" "$status" $((SECONDS - start)))")
+  summary+=("$(printf '  %-10s %-7s %5ds' "$name" "$status" $((SECONDS - start)))")
 }
 
 part format format_check
@@ -122,6 +126,8 @@ part tools tools_check
 part debug preset_suite debug
 part asan preset_suite asan
 part tsan tsan_suite
+part threadless preset_suite threadless
+part web scripts/web/test.sh
 
 printf '\n======== summary (%d jobs, %ds in all)\n' "$jobs" "$SECONDS"
 printf '%s\n' "${summary[@]}"

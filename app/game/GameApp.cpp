@@ -311,27 +311,35 @@ void GameApp::frame() {
 }
 
 int GameApp::run() {
+    // Headless: a number of frames; in a window: until it closes (or the time is up).
+    long long frames = -1;
     if (m_Options.headless) {
         float seconds = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : 5.0f;
-        auto frames = static_cast<long long>(seconds / frameTime());
-        for (long long i = 0; i < frames && !m_Platform->quitRequested() && interruptSignal() == 0; ++i) {
-            frame();
-        }
-    } else {
-        double limit = m_Options.runSeconds > 0.0f ? m_Options.runSeconds : -1.0;
-        double started = engine::Time::realtimeSinceStartup();
-        while (!m_Platform->quitRequested() && interruptSignal() == 0 &&
-               (limit < 0 || engine::Time::realtimeSinceStartup() - started < limit)) {
-            frame();
-        }
+        frames = static_cast<long long>(seconds / frameTime());
     }
-    quit();
+    double limit = !m_Options.headless && m_Options.runSeconds > 0.0f ? m_Options.runSeconds : -1.0;
+    double started = engine::Time::realtimeSinceStartup();
+    long long made = 0;
+    m_Platform->runLoop(
+        [this, frames, limit, started, made]() mutable {
+            if ((frames >= 0 && made >= frames) || m_Platform->quitRequested() || interruptSignal() != 0 ||
+                (limit >= 0 && engine::Time::realtimeSinceStartup() - started >= limit)) {
+                return false;
+            }
+            ++made;
+            frame();
+            return true;
+        },
+        [this] { quit(); });
     return interruptSignal() != 0 ? 128 + interruptSignal() : 0;
 }
 
 void GameApp::quit() {
     engine::Engine::current().applicationQuit();
     engine::KeyValueStore::shared().save();
+    if (m_Platform) {
+        m_Platform->keepDataFiles();
+    }
 }
 
 int GameApp::interruptSignal() const {

@@ -57,7 +57,9 @@ public:
     // Opens everything and loads the first scene. False (logged) when the game cannot start.
     bool start();
     // Runs until the window closes, the headless time is up or a SIGINT/SIGTERM arrives, then quits.
-    // The exit status: 0, or 128 + the signal.
+    // The exit status: 0, or 128 + the signal. Where the machine's loop runs the frames after the
+    // call (the browser: engine::Platform::loopOutlivesCaller) it returns 0 at once, and the game
+    // must outlive its caller.
     int run();
     void frame();
     // What a player's quit does: every quit hook runs (they save) and the store is saved.

@@ -113,9 +113,10 @@ bool PlatformServices::onDesktopHost() {
 
 void PlatformServices::answerVideos(DesktopHost::VideoOutcome outcome) {
     g_VideoOutcome = outcome;
-    if (g_Desktop) {
-        DesktopHost::shared().setVideoOutcome(outcome);
+    if (!g_Desktop) {
+        return;
     }
+    DesktopHost::shared().answerVideosFromNow(outcome);
 }
 
 } // namespace roadlet::app

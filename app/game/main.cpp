@@ -4,8 +4,10 @@
 #include "GameApp.h"
 #include "PlaytestRunner.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 #include <iostream>
+#include <memory>
 
 int main(int argc, char** argv) {
     using namespace roadlet::app;
@@ -21,17 +23,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     GameApp::listenForStopSignals();
-    GameApp game(*options);
-    if (!game.start()) {
+    auto game = std::make_unique<GameApp>(*options);
+    if (!game->start()) {
         std::cerr << "roadlet: the game could not start (see the log above)\n";
         return 1;
     }
     if (options->script) {
-        PlaytestRunner runner(game, game.dataFolder() / "playtest");
+        PlaytestRunner runner(*game, game->dataFolder() / "playtest");
         // The runner reports a failing line itself, once.
         int status = runner.runFile(*options->script);
-        game.quit();
+        game->quit();
+        if (roadlet::engine::Platform::loopOutlivesCaller()) {
+            // The page has no exit status to read: it reads this line.
+            std::cout << "roadlet: the script ended with status " << status << std::endl;
+        }
         return status;
     }
-    return game.run();
+    int status = game->run();
+    if (roadlet::engine::Platform::loopOutlivesCaller()) {
+        // The page's animation frames go on with the game after main returns.
+        static_cast<void>(game.release());
+    }
+    return status;
 }

@@ -143,7 +143,7 @@ void appendTextForm(std::string& out, const T& value) {
         std::ostringstream stream;
         stream.imbue(std::locale::classic());
         stream << value;
-        out += stream.view();
+        out += stream.str(); // a copy: the browser build's standard library has no view()
     }
 }
 

@@ -108,9 +108,9 @@ public:
     }
     // Takes the object's canvas group, adding one when it has none.
     engine::CanvasGroup* InitCanvasGroup() {
-        canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
+        canvasGroup = gameObject()->template getComponent<engine::CanvasGroup>();
         if (canvasGroup == nullptr) {
-            canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+            canvasGroup = gameObject()->template addComponent<engine::CanvasGroup>();
         }
         return canvasGroup;
     }

@@ -22,10 +22,12 @@ protected:
 
 TEST_F(BoardSession, ANewPlayerBuysThreeCarsMergesTwoAndKeepsThemAfterARestart) {
     const char* script = R"(
-        # a new player back from the first drive: one car, 20000 gold, the guide at the buy button
+        # a new player back from the first drive: one car, the 20000 gold to start with and the car's
+        # half-rate pay for the few seconds of the drive, the guide at the buy button
         expect board.cars == 1
         expect board.cells.0.level == 1
-        expect player.gold == 20000
+        expect player.gold >= 20000
+        expect player.gold <= 20300
         expect board.guideStep == 1
         tap BuyButton
         tap BuyButton

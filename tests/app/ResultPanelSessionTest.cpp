@@ -73,10 +73,6 @@ TEST_F(ResultPanelSession, TheWinPanelPaysForWhatThePlayerChose) {
             expect panels.top.locked == false
             video watched
             tap WinVideoButton
-            wait 0.3
-            expect panels.tips contains "NO AVAILABLE VIDEOS!"
-            expect panels.top.locked == false
-            tap WinVideoButton
             wait 1.5
             expect panels.shown.0 missing
             expect driving.level == 1

@@ -1,6 +1,7 @@
 #include "bridge/WorkerPool.h"
 
 #include "bridge/Loom.h"
+#include "engine/Threads.h"
 
 namespace roadlet {
 
@@ -21,6 +22,10 @@ WorkerPool& WorkerPool::shared() {
 }
 
 void WorkerPool::submit(std::function<void()> work) {
+    if constexpr (!engine::kOwnThreads) {
+        work(); // no threads of our own: the caller's thread does it now
+        return;
+    }
     {
         std::lock_guard lock(m_Lock);
         m_Queue.push_back(std::move(work));

@@ -1,6 +1,7 @@
 #pragma once
 // A small pool of worker threads for Loom::RunAsync: threads are started as work needs them (up to
-// the pool's size) and wait for more work afterwards; the pool joins them when it goes.
+// the pool's size) and wait for more work afterwards; the pool joins them when it goes. A build
+// without threads of its own (engine/Threads.h) runs the work at once on the caller's thread.
 
 #include <condition_variable>
 #include <cstddef>

@@ -2,6 +2,7 @@
 #include "BridgeFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Threads.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,9 @@ TEST_F(LoomTest, WorkFromAHostThreadRunsOnTheMainThreadByTheNextFrame) {
 }
 
 TEST_F(LoomTest, RunAsyncKeepsToItsCapAndSwallowsExceptions) {
+    if constexpr (!kOwnThreads) {
+        GTEST_SKIP() << "no worker threads in this build (WithoutThreadsOfItsOwn... covers it)";
+    }
     Loom::Current();
     constexpr int kTasks = Loom::maxThreads + 4;
     std::atomic<int> running{0};
@@ -178,6 +182,26 @@ TEST_F(LoomTest, RunAsyncKeepsToItsCapAndSwallowsExceptions) {
     }
     EXPECT_EQ(finished.load(), kTasks);
     EXPECT_EQ(mostAtOnce.load(), Loom::maxThreads);
+}
+
+// A build without threads of its own (the browser's) runs RunAsync's work at once on the caller's
+// thread, still swallowing what it throws and holding no place afterwards.
+TEST_F(LoomTest, WithoutThreadsOfItsOwnRunAsyncRunsTheWorkAtOnceAndSwallowsExceptions) {
+    if constexpr (kOwnThreads) {
+        GTEST_SKIP() << "this build has worker threads (RunAsyncKeepsToItsCap... covers it)";
+    }
+    Loom::Current();
+    std::vector<std::thread::id> ranOn;
+    for (int i = 0; i < Loom::maxThreads + 2; ++i) {
+        Loom::RunAsync([&, i] {
+            ranOn.push_back(std::this_thread::get_id());
+            if (i % 2 == 0) {
+                throw std::runtime_error("a failure stays inside RunAsync");
+            }
+        });
+        EXPECT_EQ(Loom::numThreads(), 0) << "no place is held after the work";
+    }
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(Loom::maxThreads + 2, std::this_thread::get_id()));
 }
 
 } // namespace

@@ -82,6 +82,33 @@ TEST_F(KeyValueStoreTest, WritingTheSameValueAgainLeavesNothingPending) {
     EXPECT_EQ(store->pendingCount(), 1u);
 }
 
+// The platform copies the data folder out (the browser's storage) after the frames whose commit
+// wrote: the count moves for a commit with changes and for a checkpoint, never for an empty commit,
+// a value written again unchanged, or a memory-only store.
+TEST_F(KeyValueStoreTest, FileWritesCountOnlyCommitsThatWroteAndCheckpoints) {
+    auto store = KeyValueStore::open(file);
+    const std::uint64_t opened = store->fileWrites();
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(store->fileWrites(), opened) << "a commit with nothing pending writes nothing";
+    store->setInt("gold", 5);
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened + 1);
+    store->setInt("gold", 5);
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened + 1) << "the same value again is no change";
+    store->deleteKey("gold");
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened + 2) << "a deletion is written";
+    store->setInt("gold", 6);
+    store->save(); // the commit, then the checkpoint
+    EXPECT_EQ(store->fileWrites(), opened + 4);
+
+    auto memory = KeyValueStore::openInMemory();
+    memory->setInt("gold", 1);
+    memory->save();
+    EXPECT_EQ(memory->fileWrites(), 0u) << "a memory-only store has no files";
+}
+
 // A key holds the type it was last written with; a getter of another type gives its default.
 TEST_F(KeyValueStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
     auto store = KeyValueStore::open(file);

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/Routine.h"
+#include "engine/Threads.h"
 
 #include <atomic>
 #include <thread>
@@ -216,6 +217,9 @@ Routine hop(std::vector<std::string>& trace, std::thread::id& workerId, std::ato
 }
 
 TEST_F(RoutineScheduling, HopsToTheWorkerThreadAndBack) {
+    if constexpr (!kOwnThreads) {
+        GTEST_SKIP() << "no worker thread in this build (WithoutThreadsOfItsOwn... covers it)";
+    }
     std::thread::id workerId;
     std::atomic<bool> release{false};
     Routines::start(hop(trace, workerId, release));
@@ -228,6 +232,30 @@ TEST_F(RoutineScheduling, HopsToTheWorkerThreadAndBack) {
     }
     EXPECT_NE(workerId, std::this_thread::get_id());
     EXPECT_EQ(trace, (std::vector<std::string>{"main", "back on main"}));
+}
+
+Routine hopOnTheMainThread(std::vector<std::string>& trace, std::thread::id& ranOn) {
+    trace.push_back("main");
+    co_await ToWorkerThread{};
+    ranOn = std::this_thread::get_id();
+    trace.push_back("worker");
+    co_await ToMainThread{};
+    trace.push_back("back");
+}
+
+// A build without threads of its own (the browser's) runs the worker's part on the main thread: the
+// routine waits for the next routine phase, runs there until its ToMainThread and goes on at once.
+TEST_F(RoutineScheduling, WithoutThreadsOfItsOwnTheWorkersPartRunsAtTheNextRoutinePhase) {
+    if constexpr (kOwnThreads) {
+        GTEST_SKIP() << "this build has a worker thread (HopsToTheWorkerThreadAndBack covers it)";
+    }
+    std::thread::id ranOn;
+    Routines::start(hopOnTheMainThread(trace, ranOn));
+    EXPECT_EQ(trace, std::vector<std::string>{"main"}) << "the hop waits for the routine phase";
+    step();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(trace, (std::vector<std::string>{"main", "worker", "back"}));
+    EXPECT_EQ(Routines::count(), 0u);
 }
 
 Routine hopAndWait(std::atomic<int>& stage) {

@@ -1,6 +1,7 @@
 #include "bridge/desktop/DesktopHost.h"
 
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 
@@ -17,7 +18,9 @@ std::unique_ptr<DesktopHost>& sharedHost() {
 } // namespace
 
 DesktopHost::DesktopHost(DesktopSettings settings) : m_Settings(std::move(settings)) {
-    m_Thread = std::thread([this] { run(); });
+    if constexpr (engine::kOwnThreads) {
+        m_Thread = std::thread([this] { run(); });
+    }
 }
 
 DesktopHost::~DesktopHost() {
@@ -26,7 +29,9 @@ DesktopHost::~DesktopHost() {
         m_Stop = true;
     }
     m_Wake.notify_all();
-    m_Thread.join();
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
 }
 
 DesktopHost& DesktopHost::shared() {
@@ -87,7 +92,29 @@ void DesktopHost::run() {
     }
 }
 
+void DesktopHost::runDue() {
+    std::unique_lock lock(m_Lock);
+    while (!m_Tasks.empty()) {
+        auto next = std::min_element(m_Tasks.begin(), m_Tasks.end(), [](const Task& a, const Task& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        if (next->due > Clock::now()) {
+            return;
+        }
+        std::function<void()> work = std::move(next->work);
+        m_Tasks.erase(next);
+        lock.unlock();
+        work();
+        m_Busy.fetch_sub(1);
+        lock.lock();
+    }
+}
+
 void DesktopHost::drain() {
+    if constexpr (!engine::kOwnThreads) {
+        runDue();
+        return;
+    }
     if (m_Busy.load() == 0) {
         return; // nothing asked for and nothing on its way: no handshake with the host thread
     }
@@ -145,10 +172,34 @@ bool DesktopHost::isReady(int slot) const {
 }
 
 std::vector<DesktopScreenCommand> DesktopHost::takeScreenCommands() {
+    if constexpr (!engine::kOwnThreads) {
+        runDue(); // the host's turn, once a frame
+    }
     std::lock_guard lock(m_Lock);
     std::vector<DesktopScreenCommand> out;
     out.swap(m_Screen);
     return out;
+}
+
+void DesktopHost::answerVideosFromNow(VideoOutcome outcome) {
+    setVideoOutcome(outcome);
+    post([this, outcome] {
+        std::vector<int> reload;
+        for (auto& [slot, s] : m_Slots) {
+            if (s.kind != DesktopAdKind::Video) {
+                continue;
+            }
+            if (outcome == VideoOutcome::None) {
+                s.loaded = false;
+                s.fillError = kNoFillCode;
+            } else if (!s.loaded) {
+                reload.push_back(slot);
+            }
+        }
+        for (int slot : reload) {
+            doLoad(slot);
+        }
+    });
 }
 
 void DesktopHost::load(int slot) {

@@ -15,6 +15,10 @@
 //
 // Answers in the game's frames: with no load delay an answer is queued before the request returns
 // to the next frame's drain at the latest once the host thread ran (`drain()` waits for that).
+//
+// A build without threads of its own (engine/Threads.h) has no host thread: the host takes its turn
+// on the main thread, running what is due, whenever the screen takes its commands (once a frame) and
+// in `drain()`.
 
 #include "bridge/AdPosition.h"
 #include "bridge/desktop/DesktopAdKind.h"
@@ -77,6 +81,11 @@ public:
     void playerAnsweredRating(bool rated);
 
     void setVideoOutcome(VideoOutcome outcome) { m_VideoOutcome.store(outcome); }
+    // The same, for the videos the service holds already too: with None a video loaded before is
+    // dropped (the next show answers no fill); otherwise a video not loaded (refused while videos
+    // were unavailable) is loaded again now and answers playable. What a script says then holds from
+    // its next frame, whatever the host thread answered before.
+    void answerVideosFromNow(VideoOutcome outcome);
     VideoOutcome videoOutcome() const { return m_VideoOutcome.load(); }
 
     // An answer given as a faulty SDK might (twice, late, out of turn): handed to the slot's
@@ -115,6 +124,8 @@ private:
 
     void post(std::function<void()> work, float delaySeconds = 0.0f);
     void run();
+    // Runs every task due by now on the calling thread (the host's turn without a host thread).
+    void runDue();
     // Host thread only, from here on.
     Slot* find(int slot);
     void answer(Slot& s, DesktopAnswer answer);
@@ -130,7 +141,6 @@ private:
     std::condition_variable m_Drained;
     std::vector<Task> m_Tasks;
     std::uint64_t m_NextOrder = 0;
-    std::uint64_t m_DoneOrder = 0; // every task up to this one has run
     bool m_Stop = false;
     DesktopSettings m_Settings;
     std::vector<DesktopScreenCommand> m_Screen;

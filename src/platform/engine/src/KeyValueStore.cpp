@@ -64,6 +64,8 @@ struct KeyValueStore::Impl {
     std::vector<Pending::node_type> spare;
     bool pendingDeleteAll = false;
     std::optional<std::filesystem::path> movedAside;
+    // Commits that wrote something and checkpoints that ran (see fileWrites).
+    std::uint64_t fileWrites = 0;
 
     // The statements a commit runs, prepared once per open database (a commit a frame would
     // otherwise parse the same SQL again and again).
@@ -339,6 +341,7 @@ struct KeyValueStore::Impl {
         }
         clearPending();
         pendingDeleteAll = false;
+        ++fileWrites;
         return true;
     }
 };
@@ -454,6 +457,8 @@ bool KeyValueStore::save() {
         if (!m_Impl->exec("PRAGMA wal_checkpoint(TRUNCATE)", &error)) {
             // The data is safe in the write-ahead log; folding it in can wait.
             logWarning("key-value store: checkpoint of " + m_Impl->file.string() + " postponed: " + error);
+        } else {
+            ++m_Impl->fileWrites;
         }
     }
     return true;
@@ -461,6 +466,9 @@ bool KeyValueStore::save() {
 
 std::size_t KeyValueStore::pendingCount() const {
     return m_Impl->pending.size() + (m_Impl->pendingDeleteAll ? 1 : 0);
+}
+std::uint64_t KeyValueStore::fileWrites() const {
+    return m_Impl->fileWrites;
 }
 std::size_t KeyValueStore::size() const {
     return m_Impl->cache.size();

@@ -1,16 +1,19 @@
 #include "engine/Platform.h"
 
+#include "HostLoop.h"
 #include "SdlRenderer.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <thread>
 
 namespace roadlet::engine {
@@ -21,6 +24,7 @@ struct Platform::Impl {
     bool sdlStarted = false;
     bool quit = false;
     bool paused = false;
+    std::uint64_t keptWrites = 0;
     Uint64 lastFrame = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -173,20 +177,14 @@ void Platform::frame() {
             }
             break;
         }
-        case SDL_WINDOWEVENT: {
-            bool pause = p.paused;
+        case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                pause = true;
+                setPaused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                pause = false;
-            }
-            if (pause != p.paused) {
-                p.paused = pause;
-                Engine::current().applicationPause(pause);
+                setPaused(false);
             }
             break;
-        }
         default:
             break;
         }
@@ -196,9 +194,11 @@ void Platform::frame() {
     } else {
         Engine::current().runFrame();
     }
-    // Keep the frame rate the game asks for: vsync does most of it, sleeping the rest.
+    keepDataFiles();
+    // Keep the frame rate the game asks for: vsync does most of it, sleeping the rest (unless the
+    // machine's own loop paces the frames).
     int fps = Time::targetFrameRate();
-    if (fps > 0 && !(m_Config.headless && m_Config.fixedFrameTime > 0.0f)) {
+    if (fps > 0 && !host::pacesFrames() && !(m_Config.headless && m_Config.fixedFrameTime > 0.0f)) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 budget = frequency / static_cast<Uint64>(fps);
         Uint64 now = SDL_GetPerformanceCounter();
@@ -215,10 +215,33 @@ void Platform::frame() {
 }
 
 void Platform::run() {
-    while (!m_Impl->quit) {
-        frame();
+    runLoop(
+        [this] {
+            if (m_Impl->quit) {
+                return false;
+            }
+            frame();
+            return true;
+        },
+        [] { Engine::current().applicationQuit(); });
+}
+
+void Platform::setPaused(bool paused) {
+    if (paused == m_Impl->paused) {
+        return;
     }
-    Engine::current().applicationQuit();
+    m_Impl->paused = paused;
+    logInfo(paused ? "the game goes to the background (paused)" : "the game comes back");
+    Engine::current().applicationPause(paused);
+    keepDataFiles();
+}
+
+void Platform::keepDataFiles() {
+    const std::uint64_t writes = KeyValueStore::shared().fileWrites();
+    if (writes != m_Impl->keptWrites) {
+        m_Impl->keptWrites = writes;
+        host::keepDataFiles();
+    }
 }
 
 bool Platform::quitRequested() const {

@@ -4,6 +4,7 @@
 #include "SdlTexture.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -292,7 +293,9 @@ SurfaceTexture::Ahead SurfaceTexture::decodeAhead(Ahead after) {
         return after;
     }
     if (!m_Ahead.valid()) {
-        m_Ahead = std::async(std::launch::async, [file = m_File, after] {
+        // Without threads of its own the build decodes it when it is first drawn.
+        constexpr std::launch policy = kOwnThreads ? std::launch::async : std::launch::deferred;
+        m_Ahead = std::async(policy, [file = m_File, after] {
                       if (after.valid()) {
                           after.wait();
                       }

@@ -153,14 +153,32 @@ void RoutineWorker::post(Routine::Handle handle) {
     {
         std::lock_guard lock(m_Mutex);
         m_Queue.push_back(handle);
-        if (!m_Thread.joinable()) {
+        if (kOwnThreads && !m_Thread.joinable()) {
             m_Thread = std::thread([this] { run(); });
         }
     }
     m_Wake.notify_one();
 }
 
+void RoutineWorker::runQueued() {
+    if constexpr (!kOwnThreads) {
+        // Work a routine posts while it runs here waits for the next call, as it would wait for
+        // the worker thread.
+        std::deque<Routine::Handle> queued;
+        queued.swap(m_Queue);
+        for (Routine::Handle handle : queued) {
+            handle.resume();
+        }
+    }
+}
+
 void RoutineWorker::waitIdle() {
+    if constexpr (!kOwnThreads) {
+        while (!m_Queue.empty()) {
+            runQueued();
+        }
+        return;
+    }
     std::unique_lock lock(m_Mutex);
     m_Idle.wait(lock, [this] { return m_Queue.empty() && !m_Busy; });
 }
@@ -398,6 +416,9 @@ bool RoutineScheduler::ownerGone(const RoutineTask& task) const {
 }
 
 void RoutineScheduler::pollFrame() {
+    if (m_Worker) {
+        m_Worker->runQueued();
+    }
     drainReturned();
     EngineState& e = engineState();
     m_SlowTickThisFrame = false;

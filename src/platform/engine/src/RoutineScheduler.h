@@ -2,6 +2,7 @@
 // The routine scheduler behind engine/Routine.h.
 
 #include "engine/Routine.h"
+#include "engine/Threads.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -60,11 +61,16 @@ struct RoutineTask {
     bool finished = false;
 };
 
-// One background thread that runs routines between ToWorkerThread and their next wait.
+// One background thread that runs routines between ToWorkerThread and their next wait. A build
+// without threads of its own (engine/Threads.h) keeps them queued, and the scheduler runs them on
+// the main thread at its next frame phase (runQueued).
 class RoutineWorker {
 public:
     ~RoutineWorker();
     void post(Routine::Handle handle);
+    // Without threads of its own: resumes the routines queued so far (main thread). Does nothing
+    // where a thread runs them.
+    void runQueued();
     // Waits until nothing is queued or running on the worker.
     void waitIdle();
 

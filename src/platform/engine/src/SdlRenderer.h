@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace roadlet::engine {
@@ -50,7 +51,10 @@ private:
         std::string_view file;
         int pixelSize = 0;
         int outline = 0;
-        auto operator<=>(const FontKey&) const = default;
+        // Spelled out: the browser build's standard library has no <=> for string_view.
+        bool operator<(const FontKey& o) const {
+            return std::tie(file, pixelSize, outline) < std::tie(o.file, o.pixelSize, o.outline);
+        }
     };
     TTF_Font* fontFor(const Font& font, int pixelSize, int outline);
     struct TextImage {

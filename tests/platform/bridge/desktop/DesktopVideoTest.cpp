@@ -131,6 +131,35 @@ TEST_F(DesktopVideo, EachWayAVideoEndsGivesItsAnswers) {
     }
 }
 
+// A script changes how videos end while the service already answered under the old rule: from the
+// next frame on, the new rule holds for the video the game holds too.
+TEST_F(DesktopVideo, ANewRuleForVideosHoldsForTheVideoLoadedOrRefusedBefore) {
+    host->setVideoOutcome(DesktopHost::VideoOutcome::None);
+    auto ad = makeVideo();
+    ad->LoadAd();
+    settle();
+    EXPECT_EQ(calls, Calls{"error 1001"}) << "refused while none are available";
+    host->answerVideosFromNow(DesktopHost::VideoOutcome::Watched);
+    settle();
+    EXPECT_EQ(calls, (Calls{"error 1001", "playable"})) << "loaded again at once, not on a retry";
+    EXPECT_TRUE(ad->IsAdPlayable());
+
+    host->answerVideosFromNow(DesktopHost::VideoOutcome::None);
+    settle();
+    calls.clear();
+    ad->PlayAdVideo();
+    settle();
+    EXPECT_EQ(calls, Calls{"error 1001"}) << "the video loaded before is gone";
+    EXPECT_FALSE(screen->showing("video"));
+
+    host->answerVideosFromNow(DesktopHost::VideoOutcome::Watched);
+    settle();
+    calls.clear();
+    ad->PlayAdVideo();
+    settle();
+    EXPECT_EQ(calls, (Calls{"start", "completed", "close", "end watched"}));
+}
+
 struct FillCase {
     const char* settings;
     int pid;

@@ -63,6 +63,10 @@ public:
     bool save();
 
     std::size_t pendingCount() const;
+    // How often the store's files were written: commits that wrote changes, and checkpoints. A
+    // platform that keeps the data folder elsewhere too (the browser's storage) copies it out when
+    // this moved.
+    std::uint64_t fileWrites() const;
     std::size_t size() const;
     // The database file, empty for a memory-only store.
     const std::filesystem::path& file() const;

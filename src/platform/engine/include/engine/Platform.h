@@ -54,6 +54,23 @@ public:
     void run();
     bool quitRequested() const;
 
+    // The frame loop of the machine the game runs on. `frame` makes one frame (through frame())
+    // and says whether to go on; `finished` runs once after the last. On a desktop it loops here
+    // and returns after `finished`. In the browser the page's animation frames drive it
+    // (src/browser/BrowserLoop.cpp): it returns at once, the frames follow, and hiding the tab
+    // pauses the game at once (setPaused), as a window losing focus does.
+    void runLoop(std::function<bool()> frame, std::function<void()> finished);
+    // True where runLoop returns before the frames are done (the browser): what they use must
+    // outlive its caller.
+    static bool loopOutlivesCaller();
+    // The game goes to the background (true) or comes back: the engine's pause hooks run once per
+    // change (they save). Window focus and minimising come here, and the browser tab's visibility.
+    void setPaused(bool paused);
+    // Copies the data folder to where the machine keeps it when the store wrote its files since
+    // the last call (the browser: its IndexedDB; a desktop's data folder is already on its disk).
+    // Every frame ends with it; call it after a save outside frames (a quit).
+    void keepDataFiles();
+
     Renderer& renderer();
     bool screenshot(const std::filesystem::path& file);
     const PlatformConfig& config() const { return m_Config; }
