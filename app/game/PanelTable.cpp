@@ -17,8 +17,6 @@
 #include "ui/UIPanelContainer.h"
 #include "ui/UIPanelManager.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,7 +66,9 @@ nlohmann::json panelsSection() {
 
 void buildPanelTable(SceneContext& context) {
     std::vector<UIPanelDetail> panels = resultPanelDetails();
-    std::ranges::move(boostPanels(), std::back_inserter(panels));
+    for (UIPanelDetail& detail : boostPanels()) {
+        panels.push_back(std::move(detail));
+    }
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);
