@@ -8,7 +8,8 @@
 // 2. reload: the page is opened again and plays /playtest/reloaded.txt, which expects the session's
 //    cars on the board: the save came back from the browser's storage.
 // 3. touch: the page is opened without a script and gets real touches from the browser (a tap on
-//    the buy button, a drag of one car onto the other); the page is opened again and
+//    the driving menu's garage button, one on the buy button, a drag of one car onto the other);
+//    the page is opened again and
 //    /playtest/touched.txt expects the merged car the touches made.
 // 4. hidden: the tab is hidden while the game runs; the game pauses at once (its log says so) and
 //    saves, and goes on when the tab shows again.
@@ -232,7 +233,10 @@ try {
   await step("touch", async () => {
     // A save of its own (another IndexedDB database): a new player with one car.
     await open("?save=touch");
-    await waitFor("the garage in the page", "window.roadlet.lines.some(l => /drawing with/.test(l))");
+    // The game starts on the driving level reached: its garage button leads home.
+    await waitFor("the first driving level in the page", "window.roadlet.lines.some(l => /Game start/.test(l))");
+    await sleep(1500);
+    await tap(onPage(78, 350));
     await sleep(1500);
     // The buy button puts a car beside the first; the first is dragged onto it.
     await tap(onPage(360, 180));
