@@ -10,6 +10,7 @@
 #include "driving/ResultPanels.h"
 #include "driving/ReviveCountdownPanel.h"
 #include "engine/GameObject.h"
+#include "garage/BoostPanels.h"
 #include "garage/ShopPanels.h"
 #include "garage/SigninPanels.h"
 #include "garage/UI_TIP.h"
@@ -71,6 +72,9 @@ void buildPanelTable(SceneContext& context) {
         panels.push_back(std::move(detail));
     }
     addShopPanelDetails(panels);
+    for (UIPanelDetail& detail : boostPanels()) {
+        panels.push_back(std::move(detail));
+    }
     engine::GameObject::createUI("PanelContainer", &context.ui().gameObject()->transform())
         ->addComponent<UIPanelContainer>(std::move(panels), PanelShowType::cover);
     context.addDumpSection("panels", panelsSection);

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "garage/Auto.h"
+#include "garage/BoostPanels.h"
 #include "garage/ComposeHandleLayer.h"
 #include "garage/Model_AddEleBtn.h"
 #include "garage/Model_ShowComposeEle.h"
@@ -102,11 +103,11 @@ void Menu::wireButtons() {
             this);
     }
     if (luckDrawBtn != nullptr) {
-        // The lucky draw leads to the tasks, where the daily rewards are drawn.
+        // The lucky draw is the wheel.
         luckDrawBtn->onClick.add(
             [] {
                 SoundManager::Click();
-                UIPanelManager::Show<UIPanel>("taskPanel");
+                UIPanelManager::Show<UIPanel>(kTurntablePanel);
                 Trace::Log("转盘");
             },
             this);

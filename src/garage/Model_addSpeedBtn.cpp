@@ -3,6 +3,7 @@
 #include "core/TimeUtils.h"
 #include "engine/Time.h"
 #include "garage/GarageArt.h"
+#include "garage/Panel_DoubleIncome.h"
 #include "state/G.h"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ void Model_addSpeedBtn::Update() {
     tempSecond += static_cast<std::int64_t>(whole);
     curTimeMillSecond = tempSecond;
     updateData(tempSecond);
+    if (Panel_DoubleIncome::Instance != nullptr) {
+        Panel_DoubleIncome::Instance->updateData(tempSecond);
+    }
 }
 
 void Model_addSpeedBtn::updateData(std::int64_t ms) {

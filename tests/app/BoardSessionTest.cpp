@@ -38,6 +38,11 @@ TEST_F(BoardSession, ANewPlayerBuysThreeCarsMergesTwoAndKeepsThemAfterARestart) 
         expect board.record == "0,0,1|0,1,1|1,0,1|1,1,1"
         drag cell:0,0 cell:0,1
         wait 1
+        # the first level-2 car: its panel pays nine diamonds
+        expect panels.shown.0 == unlockElePanel
+        tap ClaimCar
+        wait 0.5
+        expect panels.shown.0 missing
         expect board.cells.0.level == 0
         expect board.cells.1.level == 2
         expect board.highestLevel == 2

@@ -104,7 +104,12 @@ TEST_F(GarageScreenSession, TimeAwayIsPaidOnTheNextStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startGame("StartScene", 5);
-        ASSERT_EQ(runner->runText(std::string(kIntoTheLevel) + "tap GarageButton\nwait 1.5\n" + c.before), 0)
+        ASSERT_EQ(runner->runText(kIntoTheLevel), 0) << runner->lastMessage();
+        // The time away since the case before opens the offline panel over the level: collect it.
+        if (runner->dump()["panels"]["shown"].size() > 0) {
+            ASSERT_EQ(runner->runText("tap Collect\nwait 0.5\n"), 0) << runner->lastMessage();
+        }
+        ASSERT_EQ(runner->runText(std::string("tap GarageButton\nwait 1.5\n") + c.before), 0)
             << runner->lastMessage();
         const BigInteger goldBefore = roadlet::G::player.gold();
         // Quit; the clock moves in the first frame of the next start, before its garage is there.
@@ -179,6 +184,8 @@ TEST_F(GarageScreenSession, TheWayHomePaysTheTimeSpentDriving) {
         wait 1.5
         expect board.offline.away >= 300
         expect board.offline.panelRequests == 1
+        tap Collect
+        wait 0.5
         # paid once: the next return counts from the payment
         tap PlayButton
         wait 2

@@ -21,9 +21,12 @@ protected:
     void SetUp() override {
         startGame("MenuScene", 11);
         goToGarage();
-        // The guide's veil lets nothing but its own steps through: buy a car, merge the two.
+        // The guide's veil lets nothing but its own steps through: buy a car, merge the two (and take
+        // the new car the merge shows).
         ASSERT_EQ(
-            runner->runText("tap BuyButton\ndrag cell:0,0 cell:0,1\nwait 1\nexpect board.guideStep == -1\n"),
+            runner->runText("tap BuyButton\ndrag cell:0,0 cell:0,1\nwait 1\nexpect board.guideStep == -1\n"
+                            "expect panels.shown.0 == unlockElePanel\ntap ClaimCar\nwait 1\n"
+                            "expect panels.shown.0 missing\n"),
             0)
             << runner->lastMessage();
     }

@@ -223,7 +223,7 @@ TEST_F(GarageScreen, TheSideButtonsOpenTheirPanelsByName) {
     };
     const Case cases[] = {{menu->shopBtn, "shopPanel"},
                           {menu->taskBtn, "taskPanel"},
-                          {menu->luckDrawBtn, "taskPanel"},
+                          {menu->luckDrawBtn, "turntablePanel"},
                           {menu->signinBtn, "signInPanel"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);

@@ -29,8 +29,12 @@ PAGE_HEIGHT = 2048
 
 
 def page_of(name):
-    """Which page a picture goes to: the merge flash frames, only seen during a merge, apart."""
-    return "flash" if os.path.basename(name).startswith("merge_flash_") else "main"
+    """Which page a picture goes to: the merge flash frames, only seen during a merge, and the lucky
+    wheel, only seen in its panel, apart."""
+    base = os.path.basename(name)
+    if base.startswith("merge_flash_"):
+        return "flash"
+    return "wheel" if base.startswith("wheel_") else "main"
 
 
 def sources(assets=ASSETS):

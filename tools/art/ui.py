@@ -14,6 +14,7 @@ from svgkit import (INK, INK_SOFT, GREEN, BLUE, ORANGE, RED, GRAY, PURPLE, GOLD,
                     Doc, rrect, circle, ellipse, rpoly, star, sparkle, path, outline_behind,
                     shaded, lighten, darken, mix, f, write_text)
 from ui_shop import shop_pictures  # noqa: E402
+from ui_boosts import boost_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SRC = os.path.join(ROOT, "assets", "art", "src", "ui")
@@ -1555,6 +1556,7 @@ def main():
     level_tag()
     counter_bg()
     showcase_spot()
+    boost_art(save, icon)
     bg_garage()
     bg_menu()
     hud()
