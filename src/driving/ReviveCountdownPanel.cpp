@@ -3,11 +3,11 @@
 #include "ads/MobileManager.h"
 #include "ads/TarvoAds.h"
 #include "ads/TarvoInterstitialAd.h"
-#include "ads/TarvoVideoAd.h"
 #include "driving/Manager_Level.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "garage/PanelVideo.h"
 #include "garage/SoundManager.h"
 #include "garage/UI_TIP.h"
 #include "state/G.h"
@@ -106,37 +106,17 @@ void ReviveCountdownPanel::OnClickRevive() {
     setIsLock(true);
     SoundManager::PlaySound("click");
     m_StartCount = false;
-    engine::Handle<ReviveCountdownPanel> self(this);
-    auto failed = [self](const char* tip) {
-        if (ReviveCountdownPanel* panel = self.get()) {
-            panel->setIsLock(false);
-            panel->m_StartCount = true;
-            UI_TIP::Show(tip, 0.0f);
-        }
-    };
-    TarvoVideoAd* video = TarvoAds::videoAd();
-    if (video == nullptr) {
-        failed("NO AVAILABLE VIDEOS!");
-        return;
-    }
-    video->Show(
-        [self, failed](bool watched) {
-            ReviveCountdownPanel* panel = self.get();
-            if (panel == nullptr) {
-                return;
-            }
-            if (!watched) {
-                failed("VIDEO PLAY FAILURE!");
-                return;
-            }
-            G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
+    PanelVideo::request(
+        *this,
+        [this] {
             MobileManager::EventLabel("vbutton_reborn", "vbutton_reborn");
-            panel->m_ReviveTag = true;
-            panel->stopHeart();
-            panel->ClosePanel(nullptr);
-            panel->afterVideoWatched();
+            m_ReviveTag = true;
+            stopHeart();
+            ClosePanel(nullptr);
+            afterVideoWatched();
         },
-        [failed] { failed("NO AVAILABLE VIDEOS!"); });
+        // A video not watched or not there: the decision time goes on from where it stood.
+        [this] { m_StartCount = true; });
 }
 
 void ReviveCountdownPanel::OnClickNoThanks() {

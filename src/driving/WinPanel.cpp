@@ -1,10 +1,9 @@
 #include "driving/WinPanel.h"
 
 #include "ads/MobileManager.h"
-#include "ads/TarvoAds.h"
-#include "ads/TarvoVideoAd.h"
 #include "driving/Manager_Game.h"
 #include "driving/Manager_Level.h"
+#include "garage/PanelVideo.h"
 #include "garage/SoundManager.h"
 #include "garage/UI_TIP.h"
 #include "state/G.h"
@@ -84,34 +83,11 @@ void WinPanel::OnClickMulti() {
     setIsLock(true);
     SoundManager::PlaySound("click");
     MobileManager::EventLabel("vbutton_award_coin", "vbutton_award_coin");
-    engine::Handle<WinPanel> self(this);
-    auto failed = [self](const char* tip) {
-        if (WinPanel* panel = self.get()) {
-            panel->setIsLock(false);
-            UI_TIP::Show(tip, 0.0f);
-        }
-    };
-    TarvoVideoAd* video = TarvoAds::videoAd();
-    if (video == nullptr) {
-        failed("NO AVAILABLE VIDEOS!");
-        return;
-    }
-    video->Show(
-        [self, failed](bool watched) {
-            WinPanel* panel = self.get();
-            if (panel == nullptr) {
-                return;
-            }
-            if (!watched) {
-                failed("VIDEO PLAY FAILURE!");
-                return;
-            }
-            G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
-            panel->m_Next = true;
-            G::player.setDiamond(G::player.diamond() + panel->m_GetNum * panel->m_MultiTimes);
-            panel->ClosePanel(nullptr);
-        },
-        [failed] { failed("NO AVAILABLE VIDEOS!"); });
+    PanelVideo::request(*this, [this] {
+        m_Next = true;
+        G::player.setDiamond(G::player.diamond() + m_GetNum * m_MultiTimes);
+        ClosePanel(nullptr);
+    });
 }
 
 void WinPanel::OnClickReturnHome() {

@@ -9,29 +9,30 @@
 
 namespace roadlet {
 
-void PanelVideo::request(UIPanel& panel, std::function<void()> watched) {
+void PanelVideo::request(UIPanel& panel, std::function<void()> watched, std::function<void()> failed) {
     panel.setIsLock(true);
     engine::Handle<UIPanel> self(&panel);
-    auto noVideo = [self] {
+    auto fail = [self, failed = std::move(failed)](const char* tip) {
         if (UIPanel* p = self.get()) {
-            UI_TIP::Show("NO AVAILABLE VIDEOS!", 0.0f);
+            UI_TIP::Show(tip, 0.0f);
             p->setIsLock(false);
+            if (failed) {
+                failed();
+            }
         }
     };
     TarvoVideoAd* video = TarvoAds::videoAd();
     if (video == nullptr) {
-        noVideo();
+        fail("NO AVAILABLE VIDEOS!");
         return;
     }
     video->Show(
-        [self, watched = std::move(watched)](bool completed) {
-            UIPanel* p = self.get();
-            if (p == nullptr) {
+        [self, watched = std::move(watched), fail](bool completed) {
+            if (self.get() == nullptr) {
                 return;
             }
             if (!completed) {
-                UI_TIP::Show("VIDEO PLAY FAILURE!", 0.0f);
-                p->setIsLock(false);
+                fail("VIDEO PLAY FAILURE!");
                 return;
             }
             G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
@@ -39,7 +40,7 @@ void PanelVideo::request(UIPanel& panel, std::function<void()> watched) {
                 watched();
             }
         },
-        noVideo);
+        [fail] { fail("NO AVAILABLE VIDEOS!"); });
 }
 
 } // namespace roadlet

@@ -1,12 +1,11 @@
 #include "garage/Panel_Signin.h"
 
 #include "ads/MobileManager.h"
-#include "ads/TarvoAds.h"
-#include "ads/TarvoVideoAd.h"
 #include "core/StaticResets.h"
 #include "core/Trace.h"
 #include "engine/KeyValueStore.h"
 #include "garage/DateTimeText.h"
+#include "garage/PanelVideo.h"
 #include "garage/SigninDay.h"
 #include "garage/SoundManager.h"
 #include "garage/UI_Pointer.h"
@@ -177,34 +176,11 @@ void Panel_Signin::OnDoubleGet() {
     setIsLock(true);
     SoundManager::Click();
     Trace::Log("看广告");
-    engine::Handle<Panel_Signin> self(this);
-    auto failed = [self](const char* tip) {
-        if (Panel_Signin* panel = self.get()) {
-            panel->setIsLock(false);
-            UI_TIP::Show(tip, 0.0f);
-        }
-    };
-    TarvoVideoAd* video = TarvoAds::videoAd();
-    if (video == nullptr) {
-        failed("NO AVAILABLE VIDEOS!");
-        return;
-    }
-    video->Show(
-        [self, failed](bool watched) {
-            Panel_Signin* panel = self.get();
-            if (panel == nullptr) {
-                return;
-            }
-            if (!watched) {
-                failed("VIDEO PLAY FAILURE!");
-                return;
-            }
-            G::addTaskDailyFinishNumAndUpdateState(G::TASK_DAILY_LOOKAD);
-            MobileManager::EventLabel("vbutton_award_sign", "vbutton_award_sign");
-            panel->GetReward(m_CurrentDay, true);
-            panel->ClosePanel(nullptr);
-        },
-        [failed] { failed("NO AVAILABLE VIDEOS!"); });
+    PanelVideo::request(*this, [this] {
+        MobileManager::EventLabel("vbutton_award_sign", "vbutton_award_sign");
+        GetReward(m_CurrentDay, true);
+        ClosePanel(nullptr);
+    });
 }
 
 void Panel_Signin::GetReward(int day, bool doubleTimes) {
